@@ -1,0 +1,7 @@
+// Game day creation.
+#pragma once
+
+namespace tolvar {
+class Program;
+void GameDayCreation(Program& program);
+}  // namespace tolvar

@@ -1,0 +1,7 @@
+// The team table and team selection.
+#pragma once
+
+namespace tolvar {
+class Program;
+void InitTeamNameTable(Program& program);
+}  // namespace tolvar

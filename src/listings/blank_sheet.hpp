@@ -1,0 +1,7 @@
+// The blank game sheet printout.
+#pragma once
+
+namespace tolvar {
+class Program;
+void PrintBlankSheet(Program& program);
+}  // namespace tolvar

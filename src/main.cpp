@@ -1,0 +1,29 @@
+// tolvar: the football pool program. Runs in the current directory, which
+// holds the pool's files; takes no arguments.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "screen/terminal_backend.hpp"
+#include "shell/main_menu.hpp"
+#include "shell/program.hpp"
+
+int main() {
+  tolvar::TerminalBackend terminal;
+  std::string error;
+  if (!terminal.Start(&error)) {
+    std::fprintf(stderr, "tolvar: %s\n", error.c_str());
+    return 1;
+  }
+  std::error_code ec;
+  tolvar::Program program(terminal, std::filesystem::current_path(ec));
+  int exitCode = 0;
+  try {
+    exitCode = tolvar::RunProgram(program);
+    terminal.Stop(&program.Screen);
+  } catch (const tolvar::QuitSignal& quit) {
+    terminal.Stop(nullptr);
+    exitCode = 128 + quit.Signal;
+  }
+  return exitCode;
+}

@@ -1,0 +1,7 @@
+// The review section menu.
+#pragma once
+
+namespace tolvar {
+class Program;
+void ReviewSection(Program& program);
+}  // namespace tolvar

@@ -1,0 +1,23 @@
+// Code page 437, the character set of the screen cells and the stored names.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvar {
+
+// The Unicode character a cell byte shows as (control codes as their glyphs).
+char32_t Cp437ToUnicode(std::uint8_t byte);
+// The byte for a typed character; none when code page 437 has no such
+// character (and for control codes, which are not typed text).
+std::optional<std::uint8_t> UnicodeToCp437(char32_t code);
+
+void AppendUtf8(std::string& out, char32_t code);
+// Every byte as its glyph.
+std::string Cp437ToUtf8(std::string_view text);
+// Text for a file: control codes (line ends, form feeds) stay as they are.
+std::string Cp437TextToUtf8(std::string_view text);
+
+}  // namespace tolvar

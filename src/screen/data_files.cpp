@@ -1,0 +1,229 @@
+#include "screen/data_files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace tolvar {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+}  // namespace
+
+fs::path ResolveDataFile(const fs::path& dir, std::string_view name) {
+  fs::path exact = dir / fs::path(std::string(name));
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (SameNameIgnoringCase(it->path().filename().string(), name)) return it->path();
+  }
+  return exact;
+}
+
+bool DataFileExists(const fs::path& dir, std::string_view name) {
+  std::error_code ec;
+  return fs::exists(ResolveDataFile(dir, name), ec);
+}
+
+// ---- RecordFile ----
+
+RecordFile::~RecordFile() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+bool RecordFile::Fail(std::string_view what) {
+  error_ = std::string(what) + ": " + ErrnoText();
+  return false;
+}
+
+bool RecordFile::OpenExisting(const fs::path& dir, std::string_view name, std::size_t recordSize) {
+  Close();
+  error_.clear();
+  path_ = ResolveDataFile(dir, name);
+  recordSize_ = recordSize;
+  std::error_code ec;
+  if (!fs::is_regular_file(path_, ec)) {
+    errno = ENOENT;
+    return Fail("cannot open " + path_.filename().string());
+  }
+  file_ = std::fopen(path_.c_str(), "r+b");
+  if (file_ == nullptr) return Fail("cannot open " + path_.filename().string());
+  const auto size = fs::file_size(path_, ec);
+  recordCount_ = ec ? 0 : static_cast<long>(size / recordSize_);
+  position_ = 0;
+  lastWasWrite_ = false;
+  return true;
+}
+
+bool RecordFile::Create(const fs::path& dir, std::string_view name, std::size_t recordSize) {
+  Close();
+  error_.clear();
+  path_ = ResolveDataFile(dir, name);
+  recordSize_ = recordSize;
+  file_ = std::fopen(path_.c_str(), "w+b");
+  if (file_ == nullptr) return Fail("cannot create " + path_.filename().string());
+  recordCount_ = 0;
+  position_ = 0;
+  lastWasWrite_ = false;
+  return true;
+}
+
+bool RecordFile::SeekTo(long index, bool forWrite) {
+  // The C library wants a positioning call between a write and a read.
+  if (index == position_ && forWrite == lastWasWrite_) return true;
+  if (std::fseek(file_, index * static_cast<long>(recordSize_), SEEK_SET) != 0) return Fail("seek");
+  position_ = index;
+  lastWasWrite_ = forWrite;
+  return true;
+}
+
+bool RecordFile::Read(long index, void* buffer) {
+  if (file_ == nullptr) {
+    error_ = "file not open";
+    return false;
+  }
+  if (index < 0 || index >= recordCount_) {
+    error_ = "record " + std::to_string(index) + " is past the end of " + path_.filename().string();
+    return false;
+  }
+  if (!SeekTo(index, false)) return false;
+  // Read into a scratch copy so a short read leaves the caller's buffer whole.
+  std::string scratch(recordSize_, '\0');
+  if (std::fread(scratch.data(), 1, recordSize_, file_) != recordSize_) {
+    position_ = -1;
+    return Fail("read " + path_.filename().string());
+  }
+  std::memcpy(buffer, scratch.data(), recordSize_);
+  ++position_;
+  return true;
+}
+
+bool RecordFile::Write(long index, const void* buffer) {
+  if (file_ == nullptr) {
+    error_ = "file not open";
+    return false;
+  }
+  if (index < 0 || index > recordCount_) {
+    error_ = "record " + std::to_string(index) + " is past the end of " + path_.filename().string();
+    return false;
+  }
+  if (!SeekTo(index, true)) return false;
+  if (std::fwrite(buffer, 1, recordSize_, file_) != recordSize_) {
+    position_ = -1;
+    return Fail("write " + path_.filename().string());
+  }
+  ++position_;
+  if (index == recordCount_) ++recordCount_;
+  return true;
+}
+
+bool RecordFile::Close() {
+  if (file_ == nullptr) return true;
+  const bool flushed = std::fflush(file_) == 0;
+  const int flushErrno = errno;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (!flushed || !closed) {
+    errno = flushed ? errno : flushErrno;
+    return Fail("write " + path_.filename().string());
+  }
+  return true;
+}
+
+// ---- ReplacementFile ----
+
+ReplacementFile::~ReplacementFile() { Abandon(); }
+
+bool ReplacementFile::Fail(std::string_view what) {
+  error_ = std::string(what) + ": " + ErrnoText();
+  Abandon();
+  return false;
+}
+
+bool ReplacementFile::Begin(const fs::path& dir, std::string_view name) {
+  Abandon();
+  error_.clear();
+  target_ = ResolveDataFile(dir, name);
+  std::string pattern = (dir / (".tolvar-" + target_.filename().string() + "-XXXXXX")).string();
+  fd_ = ::mkstemp(pattern.data());
+  if (fd_ < 0) return Fail("cannot create a file in " + dir.string());
+  temp_ = pattern;
+  ::fchmod(fd_, 0644);
+  file_ = ::fdopen(fd_, "wb");
+  if (file_ == nullptr) return Fail("cannot write " + temp_.filename().string());
+  return true;
+}
+
+bool ReplacementFile::Append(const void* data, std::size_t size) {
+  if (file_ == nullptr) {
+    if (error_.empty()) error_ = "file not open";
+    return false;
+  }
+  if (std::fwrite(data, 1, size, file_) != size) return Fail("write " + target_.filename().string());
+  return true;
+}
+
+bool ReplacementFile::Commit() {
+  if (file_ == nullptr) {
+    if (error_.empty()) error_ = "file not open";
+    return false;
+  }
+  if (std::fflush(file_) != 0 || ::fsync(fd_) != 0) return Fail("write " + target_.filename().string());
+  const int closed = std::fclose(file_);
+  file_ = nullptr;
+  fd_ = -1;
+  if (closed != 0) return Fail("write " + target_.filename().string());
+  if (std::rename(temp_.c_str(), target_.c_str()) != 0) return Fail("replace " + target_.filename().string());
+  temp_.clear();
+  return true;
+}
+
+void ReplacementFile::Abandon() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  fd_ = -1;
+  if (!temp_.empty()) {
+    std::error_code ec;
+    fs::remove(temp_, ec);
+    temp_.clear();
+  }
+}
+
+// ---- small files ----
+
+bool CreateTextFile(const fs::path& dir, std::string_view name, std::string_view content, std::string* error) {
+  const fs::path path = ResolveDataFile(dir, name);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool ok = file != nullptr && std::fwrite(content.data(), 1, content.size(), file) == content.size();
+  if (file != nullptr && std::fclose(file) != 0) ok = false;
+  if (!ok && error != nullptr) *error = "cannot write " + path.filename().string() + ": " + ErrnoText();
+  return ok;
+}
+
+bool DeleteDataFile(const fs::path& dir, std::string_view name, std::string* error) {
+  const fs::path path = ResolveDataFile(dir, name);
+  if (std::remove(path.c_str()) != 0) {
+    if (error != nullptr) *error = "cannot delete " + path.filename().string() + ": " + ErrnoText();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tolvar

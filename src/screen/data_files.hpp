@@ -1,0 +1,107 @@
+// Files in the data directory: record files of fixed-size records, small
+// text files, whole-file replacements and deletion. Names are matched
+// without regard to case, so files brought over from an older system in
+// upper case are found.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tolvar {
+
+// The path of `name` in `dir`: the existing file whose name matches
+// without regard to case (the exact spelling first), else dir / name.
+std::filesystem::path ResolveDataFile(const std::filesystem::path& dir, std::string_view name);
+
+// True when a file of that name (any case) exists in dir.
+bool DataFileExists(const std::filesystem::path& dir, std::string_view name);
+
+// A file of fixed-size records, opened for reading and writing. Reads and
+// writes are buffered; the file position moves only when an access is not
+// at the next record.
+class RecordFile {
+ public:
+  RecordFile() = default;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile();
+
+  // Opens an existing file; false (and no file open) when it is missing or
+  // cannot be opened.
+  bool OpenExisting(const std::filesystem::path& dir, std::string_view name, std::size_t recordSize);
+  // Creates the file empty, replacing any file of that name.
+  bool Create(const std::filesystem::path& dir, std::string_view name, std::size_t recordSize);
+  bool IsOpen() const { return file_ != nullptr; }
+
+  // File size over record size, rounded down: a trailing partial record is
+  // not a record.
+  long RecordCount() const { return recordCount_; }
+
+  // Reads record `index` into `buffer`; false past the last record or on a
+  // read error (the buffer is then unchanged).
+  bool Read(long index, void* buffer);
+  // Writes record `index` (at most one past the last); false on error.
+  bool Write(long index, const void* buffer);
+  // Closes the file; false when buffered data could not be written.
+  bool Close();
+
+  const std::filesystem::path& Path() const { return path_; }
+  // What went wrong in the last failed operation, for a message.
+  const std::string& LastError() const { return error_; }
+
+ private:
+  bool Fail(std::string_view what);
+  bool SeekTo(long index, bool forWrite);
+
+  std::FILE* file_ = nullptr;
+  std::filesystem::path path_;
+  std::size_t recordSize_ = 0;
+  long recordCount_ = 0;
+  long position_ = -1;       // record index at the file position, -1 unknown
+  bool lastWasWrite_ = false;
+  std::string error_;
+};
+
+// A whole file written under a temporary name in the same directory and
+// renamed over the target only by Commit, so the target is at every moment
+// the old file or the new one. Abandoned (the temporary removed) unless
+// committed.
+class ReplacementFile {
+ public:
+  ReplacementFile() = default;
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+  ~ReplacementFile();
+
+  // Starts the file that will replace `name` in dir (the existing spelling
+  // of the name is kept when one exists).
+  bool Begin(const std::filesystem::path& dir, std::string_view name);
+  bool Append(const void* data, std::size_t size);
+  // Flushes, syncs and renames into place.
+  bool Commit();
+  void Abandon();
+
+  const std::filesystem::path& Target() const { return target_; }
+  const std::string& LastError() const { return error_; }
+
+ private:
+  bool Fail(std::string_view what);
+
+  int fd_ = -1;
+  std::FILE* file_ = nullptr;
+  std::filesystem::path temp_;
+  std::filesystem::path target_;
+  std::string error_;
+};
+
+// Creates (replacing) a file holding exactly `content`.
+bool CreateTextFile(const std::filesystem::path& dir, std::string_view name, std::string_view content,
+                    std::string* error = nullptr);
+
+// Deletes the file (any case); false when it could not be removed.
+bool DeleteDataFile(const std::filesystem::path& dir, std::string_view name, std::string* error = nullptr);
+
+}  // namespace tolvar

@@ -1,0 +1,27 @@
+// Formatted output shared by the screen and the printer: values right-aligned
+// in a width, printed whole when longer than it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tolvar {
+
+std::string RightAlign(std::string_view text, int width);
+std::string RightAlign(long long value, int width);
+
+// A real with the given number of decimals, rounded on the exact binary
+// value with a 5 in the next digit rounding away from zero (0.0625 with 3
+// decimals is 0.063; plain printf rounds it to even). Right-aligned in width.
+std::string FormatReal(double value, int width, int decimals);
+
+// numerator / denominator with the given decimals, rounded half up on the
+// exact quotient (1/16 is 0.063, 2/3 is 0.667). A zero denominator counts
+// as 1. Right-aligned in width.
+std::string FormatRatio(long long numerator, long long denominator, int width, int decimals);
+
+// Upper case for the letters a..z only; every other byte stays.
+std::string UpperCase(std::string_view text);
+
+}  // namespace tolvar

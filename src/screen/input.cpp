@@ -1,0 +1,111 @@
+#include "screen/input.hpp"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "screen/host.hpp"
+#include "screen/keys.hpp"
+
+namespace tolvar {
+
+namespace {
+
+// Columns from the cursor that the echo may use: up to the window's
+// right edge, keeping clear of a pop-up's frame and shadow column.
+int EchoRoom(const TextScreen& screen) {
+  const int room = screen.Window().Width() - screen.WhereX() - 1;
+  return room < 1 ? 1 : room;
+}
+
+void Echo(TextScreen& screen, int startX, int startY, int room, const std::string& line) {
+  const std::string visible =
+      line.size() > static_cast<std::size_t>(room) ? line.substr(line.size() - static_cast<std::size_t>(room)) : line;
+  screen.GotoXY(startX, startY);
+  screen.Write(visible);
+  // Blank what a shorter line leaves behind, inside the room only.
+  for (int i = static_cast<int>(visible.size()); i < room; ++i) screen.WriteChar(' ');
+  screen.GotoXY(startX + static_cast<int>(visible.size()), startY);
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string ReadLine(Host& host) {
+  TextScreen& screen = host.Screen;
+  const int startX = screen.WhereX();
+  const int startY = screen.WhereY();
+  const int room = EchoRoom(screen);
+  // Only what the line has drawn is repainted, so the prompt's own room is
+  // left as it was until the first key.
+  std::string line;
+  for (;;) {
+    const KeyEvent event = host.ReadKeyEvent();
+    if (event.Extended) continue;
+    if (event.Code == key::Enter) break;
+    if (event.Code == key::Backspace || event.Code == 127) {
+      if (!line.empty()) line.pop_back();
+    } else if (event.Code == key::Escape) {
+      line.clear();
+    } else if (event.Code >= 32 && line.size() < kMaxLineLength) {
+      line.push_back(static_cast<char>(event.Code));
+    } else {
+      continue;
+    }
+    Echo(screen, startX, startY, room, line);
+  }
+  return line;
+}
+
+std::optional<long> ParseInteger(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+  text = Trim(text);
+  std::string_view body = text;
+  if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
+  bool digit = false;
+  bool point = false;
+  for (char c : body) {
+    if (c >= '0' && c <= '9') digit = true;
+    else if (c == '.' && !point) point = true;
+    else return std::nullopt;
+  }
+  if (!digit) return std::nullopt;
+  const std::string copy(text.front() == '+' ? text.substr(1) : text);
+  return std::strtod(copy.c_str(), nullptr);
+}
+
+namespace {
+
+template <typename T, typename Parse>
+T ReadNumber(Host& host, T min, T max, Parse parse) {
+  TextScreen& screen = host.Screen;
+  const int startX = screen.WhereX();
+  const int startY = screen.WhereY();
+  const int room = EchoRoom(screen);
+  for (;;) {
+    const std::string line = ReadLine(host);
+    if (const auto value = parse(line); value && *value >= min && *value <= max) return *value;
+    Echo(screen, startX, startY, room, "");
+  }
+}
+
+}  // namespace
+
+long ReadInteger(Host& host, long min, long max) { return ReadNumber(host, min, max, ParseInteger); }
+
+double ReadReal(Host& host, double min, double max) { return ReadNumber(host, min, max, ParseReal); }
+
+}  // namespace tolvar

@@ -1,0 +1,103 @@
+#include "screen/prompts.hpp"
+
+#include "screen/format.hpp"
+#include "screen/host.hpp"
+#include "screen/input.hpp"
+#include "screen/popup.hpp"
+
+namespace tolvar {
+
+void NormalColors(Host& host) {
+  host.Screen.SetTextColor(White);
+  host.Screen.SetBackground(Blue);
+}
+
+void ClosePopup(Host& host) {
+  RestorePopup(host);
+  NormalColors(host);
+}
+
+void WriteAt(Host& host, int x, int y, std::string_view text) {
+  host.Screen.GotoXY(x, y);
+  host.Screen.Write(text);
+}
+
+void WriteLegend(Host& host, int x, std::string_view text) {
+  host.Screen.SetBackground(LightGray);
+  host.Screen.SetTextColor(Red);
+  host.Screen.GotoXY(x, kScreenHeight);
+  host.Screen.Write(text);
+  NormalColors(host);
+}
+
+void WaitAnyKey(Host& host) { host.LastKey = static_cast<char>(host.ReadKey()); }
+
+void AskYesNo(Host& host) {
+  do {
+    host.LastKey = UpperCase(std::string(1, static_cast<char>(host.ReadKey())))[0];
+  } while (host.LastKey != 'Y' && host.LastKey != 'N');
+  ClosePopup(host);
+}
+
+namespace {
+
+void ShowFileNameMessage(Host& host, std::string_view message) {
+  OpenPopup(host, 15, 10, 50, 6);
+  WriteAt(host, 4, 3, message);
+  WriteAt(host, 4, 4, "Please read the DIRECTIONS about file names.");
+  WaitAnyKey(host);
+  ClosePopup(host);
+}
+
+}  // namespace
+
+void AskDateName(Host& host) {
+  OpenPopup(host, 11, 17, 58, 6);
+  WriteAt(host, 4, 4, "Please Input the Correct Date/File Name _ ");
+  host.DateName = ReadLine(host).substr(0, 12);
+  ClosePopup(host);
+  if (host.DateName.empty()) return;
+  host.DateName = UpperCase(host.DateName);
+  if (host.DateName.find(' ') != std::string::npos) {
+    host.DateName.clear();
+    ShowFileNameMessage(host, "Invalid File Name - SPACES were included");
+  }
+  if (host.DateName.find('.') != std::string::npos) {
+    host.DateName.clear();
+    ShowFileNameMessage(host, "Invalid File Name - PERIODS were included");
+  }
+  if (host.DateName.size() > 8) {
+    host.DateName.clear();
+    ShowFileNameMessage(host, "Invalid File Name - More than 8 characters.");
+  }
+}
+
+void ShowProblem(Host& host, std::initializer_list<std::string_view> lines) {
+  OpenPopup(host, 10, 9, 59, 11);
+  host.Screen.SetTextColor(Red);
+  WriteAt(host, 21, 3, "P  R  O  B  L  E  M");
+  int row = 5;
+  for (std::string_view line : lines) {
+    if (row > 8) break;
+    WriteAt(host, 4, row++, line.substr(0, 54));
+  }
+  WriteAt(host, 20, 9, "Hit any key to continue.");
+  WaitAnyKey(host);
+  ClosePopup(host);
+}
+
+bool PrintReport(Host& host, std::string_view report) {
+  if (!host.Printer.Print(report)) {
+    ShowProblem(host, {"The printout could not be written:", host.Printer.LastError(),
+                       "Nothing of it was printed."});
+    return false;
+  }
+  OpenPopup(host, 12, 10, 56, 6);
+  WriteAt(host, 4, 3, "The printout was added to the file " + host.Printer.Path().filename().string());
+  WriteAt(host, 4, 4, "in this folder.  Hit any key to continue.");
+  WaitAnyKey(host);
+  ClosePopup(host);
+  return true;
+}
+
+}  // namespace tolvar

@@ -1,0 +1,42 @@
+// The screen operations every screen is written with: colours, positioned
+// text, key legends, the Y/N question, the date-name prompt, and the boxes
+// that report a problem or a printout.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tolvar {
+
+class Host;
+
+// White on blue (attribute 0x1F).
+void NormalColors(Host& host);
+// RestorePopup, then NormalColors.
+void ClosePopup(Host& host);
+// Text at column x, row y of the current text window, in the current
+// colours. A position outside the window moves nothing: the text then goes
+// at the cursor.
+void WriteAt(Host& host, int x, int y, std::string_view text);
+// Text at column x of row 25, red on light gray, then NormalColors.
+void WriteLegend(Host& host, int x, std::string_view text);
+// Waits for Y or N (either case), leaves it in LastKey, then ClosePopup.
+void AskYesNo(Host& host);
+// Asks for a game day's date name; leaves it upper-cased and validated in
+// DateName, or DateName empty.
+void AskDateName(Host& host);
+
+// Waits for any key into LastKey; an extended key's scan code stays unread.
+void WaitAnyKey(Host& host);
+
+// A red-titled box announcing a problem the program recognised (a file
+// that cannot be read or written, a printer that cannot be reached): the
+// title, up to four lines of text, and a key wait.
+void ShowProblem(Host& host, std::initializer_list<std::string_view> lines);
+
+// Sends a finished report to the printer channel whole and says where it
+// went (or why it could not), waiting for a key. False when it failed.
+bool PrintReport(Host& host, std::string_view report);
+
+}  // namespace tolvar

@@ -1,0 +1,18 @@
+// Program start, the main menu and the way out.
+#pragma once
+
+namespace tolvar {
+
+class Program;
+
+// Normal colours, cleared screen, and the program's two heading lines;
+// the cursor is left at column 1 of row 4.
+void DrawTitle(Program& program);
+void DrawMainMenu(Program& program);
+// Reads menu keys until F10 or "~", calling the section of each accepted key.
+void RunMainMenu(Program& program);
+// The whole run: set-up, start-up pages, main menu, exit page. Returns the
+// exit code.
+int RunProgram(Program& program);
+
+}  // namespace tolvar
