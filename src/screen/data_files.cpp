@@ -64,6 +64,12 @@ bool RecordFile::OpenExisting(const fs::path& dir, std::string_view name, std::s
     return Fail("cannot open " + path_.filename().string());
   }
   file_ = std::fopen(path_.c_str(), "r+b");
+  readOnly_ = false;
+  if (file_ == nullptr && (errno == EACCES || errno == EROFS)) {
+    // A file we may not change can still be read; writes then fail with a message.
+    file_ = std::fopen(path_.c_str(), "rb");
+    readOnly_ = true;
+  }
   if (file_ == nullptr) return Fail("cannot open " + path_.filename().string());
   const auto size = fs::file_size(path_, ec);
   recordCount_ = ec ? 0 : static_cast<long>(size / recordSize_);
@@ -78,6 +84,7 @@ bool RecordFile::Create(const fs::path& dir, std::string_view name, std::size_t 
   path_ = ResolveDataFile(dir, name);
   recordSize_ = recordSize;
   file_ = std::fopen(path_.c_str(), "w+b");
+  readOnly_ = false;
   if (file_ == nullptr) return Fail("cannot create " + path_.filename().string());
   recordCount_ = 0;
   position_ = 0;
@@ -124,9 +131,23 @@ bool RecordFile::Write(long index, const void* buffer) {
     error_ = "record " + std::to_string(index) + " is past the end of " + path_.filename().string();
     return false;
   }
+  if (readOnly_) {
+    errno = EACCES;
+    return Fail("write " + path_.filename().string());
+  }
   if (!SeekTo(index, true)) return false;
-  if (std::fwrite(buffer, 1, recordSize_, file_) != recordSize_) {
+  // Each record goes to the file at once, so a full disk shows here and not
+  // later at close; a failed append is cut off again, leaving the file as it was.
+  if (std::fwrite(buffer, 1, recordSize_, file_) != recordSize_ || std::fflush(file_) != 0) {
+    const int writeErrno = errno;
+    std::clearerr(file_);
+    if (index == recordCount_) {
+      if (::ftruncate(::fileno(file_), static_cast<off_t>(recordCount_ * static_cast<long>(recordSize_))) != 0) {
+        // Nothing more can be done; the partial record is not counted.
+      }
+    }
     position_ = -1;
+    errno = writeErrno;
     return Fail("write " + path_.filename().string());
   }
   ++position_;

@@ -29,7 +29,8 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
   ~RecordFile();
 
-  // Opens an existing file; false (and no file open) when it is missing or
+  // Opens an existing file for reading and writing (for reading only when
+  // it may not be changed); false (and no file open) when it is missing or
   // cannot be opened.
   bool OpenExisting(const std::filesystem::path& dir, std::string_view name, std::size_t recordSize);
   // Creates the file empty, replacing any file of that name.
@@ -43,7 +44,8 @@ class RecordFile {
   // Reads record `index` into `buffer`; false past the last record or on a
   // read error (the buffer is then unchanged).
   bool Read(long index, void* buffer);
-  // Writes record `index` (at most one past the last); false on error.
+  // Writes record `index` (at most one past the last) straight through to
+  // the file; false on error, with a failed append taken back.
   bool Write(long index, const void* buffer);
   // Closes the file; false when buffered data could not be written.
   bool Close();
@@ -62,6 +64,7 @@ class RecordFile {
   long recordCount_ = 0;
   long position_ = -1;       // record index at the file position, -1 unknown
   bool lastWasWrite_ = false;
+  bool readOnly_ = false;
   std::string error_;
 };
 

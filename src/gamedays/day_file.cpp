@@ -1,0 +1,111 @@
+#include "gamedays/day_file.hpp"
+
+#include <cmath>
+#include <cstring>
+
+#include "gamedays/game_sheet_record.hpp"
+#include "screen/popup.hpp"
+#include "screen/prompts.hpp"
+#include "shell/program.hpp"
+
+namespace tolvar {
+
+std::string DayFileNameFor(std::string_view dateName) { return std::string(dateName) + ".FB"; }
+
+void InitGameSheet(Program& program) {
+  GameSheetRecord& s = program.SheetBuffer;
+  s.Reserved0 = 0;
+  s.Reserved1 = 0;
+  s.OwnerIndex = kBlankOwnerIndex;
+  s.GameCount = 0;
+  s.Reserved2 = 0;
+  // The blanks stay behind the single-blank names.
+  s.OwnerLastName = program.BlankFill;
+  s.OwnerFirstName = program.BlankFill;
+  s.OwnerLastName = " ";
+  s.OwnerFirstName = " ";
+  s.Tag = program.RecordTag;
+  for (GameEntry& g : s.Games) {
+    std::memset(&g, 0, sizeof g);
+    g.Team1Name = " ";
+    g.Team2Name = " ";
+    g.GameKind = ' ';
+    g.OverUnderPick = ' ';
+  }
+}
+
+void OpenDayFile(Program& program, std::string_view name) {
+  program.FoundFlag = true;
+  if (!program.DayFile.OpenExisting(program.DataDir, name, sizeof(GameSheetRecord))) {
+    ReportMissingDayFile(program, name);
+    program.FoundFlag = false;
+  }
+}
+
+bool CloseDayFile(Program& program) {
+  if (program.DayFile.Close()) return true;
+  ShowProblem(program, {"The day file " + program.DayFileName + " could not be written:",
+                        program.DayFile.LastError()});
+  return false;
+}
+
+void ReportMissingDayFile(Program& program, std::string_view name) {
+  OpenPopup(program, 10, 9, 59, 11);
+  program.Screen.SetTextColor(Red);
+  WriteAt(program, 21, 3, "P  R  O  B  L  E  M");
+  WriteAt(program, 4, 5, "The specified file, " + std::string(name) + ", does not exist for this");
+  WriteAt(program, 4, 6, "type of operation.  This means that you probably have");
+  WriteAt(program, 4, 7, "not created a game sheet for that date.");
+  WriteAt(program, 20, 9, "Hit any key to continue.");
+  WaitAnyKey(program);
+  ClosePopup(program);
+}
+
+long SheetCount(const Program& program) { return program.DayFile.RecordCount(); }
+
+namespace {
+
+bool IsStoredNumber(const Real6& r) {
+  return r.IsCanonical() && std::fabs(r.ToDouble()) <= kLargestStoredNumber;
+}
+
+}  // namespace
+
+bool IsSheetSound(const GameSheetRecord& s) {
+  const int count = s.GameCount.Get();
+  if (count < 0 || count > kMaxGames) return false;
+  if (!s.Tag.IsValid() || !s.OwnerLastName.IsValid() || !s.OwnerFirstName.IsValid()) return false;
+  for (const GameEntry& g : s.Games) {
+    if (!g.Team1Name.IsValid() || !g.Team2Name.IsValid()) return false;
+    for (const Real6* r : {&g.Team1Score, &g.Team2Score, &g.SpreadStake, &g.OverUnderStake, &g.PointSpread,
+                           &g.OverUnderLine}) {
+      if (!IsStoredNumber(*r)) return false;
+    }
+  }
+  return true;
+}
+
+bool ReadSheet(Program& program, long n) {
+  GameSheetRecord sheet;
+  if (!program.DayFile.Read(n, &sheet)) {
+    ShowProblem(program, {"The day file " + program.DayFileName + " could not be read:",
+                          program.DayFile.LastError()});
+    return false;
+  }
+  if (!IsSheetSound(sheet)) {
+    ShowProblem(program, {"Record " + std::to_string(n) + " of the day file " + program.DayFileName,
+                          "is damaged or was not written by TOLVAR.", "Nothing was changed."});
+    return false;
+  }
+  program.SheetBuffer = sheet;
+  return true;
+}
+
+bool WriteSheet(Program& program, long n) {
+  if (program.DayFile.Write(n, &program.SheetBuffer)) return true;
+  ShowProblem(program, {"The game sheet could not be saved in " + program.DayFileName + ":",
+                        program.DayFile.LastError(), "The sheet on disk is as it was."});
+  return false;
+}
+
+}  // namespace tolvar

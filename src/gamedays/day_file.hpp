@@ -1,0 +1,47 @@
+// Day files: the game blank (record 0) and one game sheet per participant,
+// read and written one record at a time through SheetBuffer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolvar {
+
+class Program;
+struct GameSheetRecord;
+
+inline constexpr const char* kBlankOwnerName = "B_L_A_N_K";
+inline constexpr int kBlankOwnerIndex = 32000;
+// The largest magnitude of a score or spread this program stores; a day
+// file holding more is not one it wrote.
+inline constexpr double kLargestStoredNumber = 32767;
+
+// The day file's name for a date name: OCT21 gives OCT21.FB.
+std::string DayFileNameFor(std::string_view dateName);
+
+// SheetBuffer to the initial values: header and all 20 slots.
+void InitGameSheet(Program& program);
+
+// Opens the existing day file `name` for reading and writing and sets
+// FoundFlag; a missing file is reported in its box and FoundFlag is false.
+void OpenDayFile(Program& program, std::string_view name);
+// Closes the day file; a failure is shown and returns false.
+bool CloseDayFile(Program& program);
+// The box telling that a day file does not exist.
+void ReportMissingDayFile(Program& program, std::string_view name);
+
+// Number of whole records in the open day file.
+long SheetCount(const Program& program);
+
+// Reads record n into SheetBuffer. A read failure, or a record this program
+// could not have written (a GameCount outside 0..20, a string length above
+// its field, a number out of range), is shown and returns false with
+// SheetBuffer unchanged.
+bool ReadSheet(Program& program, long n);
+// Writes SheetBuffer as record n; a failure is shown and returns false.
+bool WriteSheet(Program& program, long n);
+
+// True when the record is one this program could have written.
+bool IsSheetSound(const GameSheetRecord& sheet);
+
+}  // namespace tolvar

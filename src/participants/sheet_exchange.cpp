@@ -1,0 +1,10 @@
+#include "participants/sheet_exchange.hpp"
+
+#include "shell/program.hpp"
+
+namespace tolvar {
+// Not built yet.
+void ExportParticipantSheet(Program&) {}
+void ImportParticipantSheet(Program&) {}
+void ShowNoSheetMessage(Program&) {}
+}  // namespace tolvar
