@@ -23,6 +23,7 @@ ScriptedBackend& ScriptedBackend::Scan(std::uint8_t scanCode) {
 
 KeyEvent ScriptedBackend::WaitKey(const TextScreen& screen) {
   ++shows_;
+  seen_.push_back(Rows(screen, 1, kScreenHeight, 1, kScreenWidth));
   if (keys_.empty()) throw ScriptExhausted("the key script ran out; the screen was:\n" + Dump(screen));
   const KeyEvent e = keys_.front();
   keys_.pop_front();
@@ -34,6 +35,12 @@ std::optional<KeyEvent> ScriptedBackend::PollKey(const TextScreen&, std::chrono:
   const KeyEvent e = keys_.front();
   keys_.pop_front();
   return e;
+}
+
+bool ScriptedBackend::WasShown(std::string_view text) const {
+  for (const std::string& screen : seen_)
+    if (screen.find(text) != std::string::npos) return true;
+  return false;
 }
 
 std::string Row(const TextScreen& screen, int y, int x1, int x2) {

@@ -18,6 +18,7 @@ struct ScriptExhausted : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+
 class ScriptedBackend final : public Backend {
  public:
   // Adds keys: every character of `text` as a typed key.
@@ -33,6 +34,10 @@ class ScriptedBackend final : public Backend {
   void Clear() { keys_.clear(); }
   // How many times the screen was shown (one per key wait).
   int Shows() const { return shows_; }
+  // The screen's text (Rows 1..25) as it stood at each key wait, oldest first.
+  const std::vector<std::string>& SeenScreens() const { return seen_; }
+  // True when `text` stood on the screen at some key wait.
+  bool WasShown(std::string_view text) const;
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen, std::chrono::milliseconds timeout) override;
@@ -40,12 +45,15 @@ class ScriptedBackend final : public Backend {
  private:
   std::deque<KeyEvent> keys_;
   int shows_ = 0;
+  std::vector<std::string> seen_;
 };
+
+// Rows y1..y2 joined with '\n', trailing blanks of each row removed.
+std::string Rows(const TextScreen& screen, int y1 = 1, int y2 = kScreenHeight, int x1 = 1,
+                 int x2 = kScreenWidth);
 
 // Row y (1..25) of the screen as text, columns x1..x2; code page 437 bytes.
 std::string Row(const TextScreen& screen, int y, int x1 = 1, int x2 = kScreenWidth);
-// Rows y1..y2 joined with '\n', trailing blanks of each row removed.
-std::string Rows(const TextScreen& screen, int y1, int y2, int x1 = 1, int x2 = kScreenWidth);
 // The whole screen as UTF-8, one line per row, for failure messages.
 std::string Dump(const TextScreen& screen);
 // Every attribute of row y, columns x1..x2.
