@@ -33,8 +33,8 @@ constexpr MenuLine kMenuLines[] = {
     {'P', 15, "(P)layer's Screen"},
 };
 
-// One menu key: a letter upper-cased, an extended key by its scan code
-// (F10 as "~").
+}  // namespace
+
 char ReadMenuKey(Program& program) {
   char menuKey = UpperCase(std::string(1, static_cast<char>(program.ReadKey())))[0];
   if (menuKey == 0) {
@@ -43,6 +43,8 @@ char ReadMenuKey(Program& program) {
   }
   return menuKey;
 }
+
+namespace {
 
 bool IsMenuKey(char menuKey) {
   return menuKey == kExitKey || menuKey == 'D' || menuKey == 'G' || menuKey == 'R' || menuKey == 'C' ||

@@ -9,6 +9,9 @@ class Program;
 // the cursor is left at column 1 of row 4.
 void DrawTitle(Program& program);
 void DrawMainMenu(Program& program);
+// One menu key: a letter upper-cased, an extended key by its scan code
+// (so F9 reads as "C" and Home as "G"), and F10 as "~".
+char ReadMenuKey(Program& program);
 // Reads menu keys until F10 or "~", calling the section of each accepted key.
 void RunMainMenu(Program& program);
 // The whole run: set-up, start-up pages, main menu, exit page. Returns the
