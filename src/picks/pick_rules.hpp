@@ -9,6 +9,8 @@
 
 namespace tolvar {
 
+class Program;
+
 enum class PickOutcome { Hit, Miss, Push };
 
 struct GameEvaluation {
@@ -30,5 +32,11 @@ PickOutcome AbsoluteOutcome(const GameEvaluation& evaluation);
 
 // "HIT", "miss" or "Push".
 std::string_view OutcomeWord(PickOutcome outcome);
+
+// Writes the picks of game `gameIndex` (1..20) of SheetBuffer into the pick
+// lines of the game display screen, and their outcomes once the scores are
+// in, in the current colours (ShowGame leaves them yellow on blue). Nothing
+// is written for a game without picks.
+void ShowPicksAndOutcome(Program& program, int gameIndex);
 
 }  // namespace tolvar

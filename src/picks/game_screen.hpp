@@ -1,0 +1,19 @@
+// The game display screen: one game of the sheet in SheetBuffer on a full
+// screen form, with the sheet's date and owner, the count of games picked,
+// the game's teams, scores, favorite and spread, and two pick lines.
+#pragma once
+
+namespace tolvar {
+
+class Program;
+
+// The empty form. Leaves the text window at the whole screen and the
+// colours white on blue.
+void DrawGameScreen(Program& program);
+// The two empty pick lines, in the normal colours.
+void DrawPickLines(Program& program);
+// The form filled with game `gameIndex` (1..20) of SheetBuffer. Leaves the
+// colours yellow on blue for the picks written next.
+void ShowGame(Program& program, int gameIndex);
+
+}  // namespace tolvar
