@@ -20,11 +20,27 @@ void InitParticipantRecord(Program& program) {
   r.ExtraInfo2 = program.BlankFill;
 }
 
+namespace {
+
+// "PLAYERS.FB" and "players.fb" are one file: a new one is always created
+// under the one spelling, so a case-sensitive folder never holds both.
+std::string_view CreationName(std::string_view name) {
+  if (name.size() != std::string_view(kParticipantFileName).size()) return name;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = (name[i] >= 'A' && name[i] <= 'Z') ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+    if (c != kParticipantFileName[i]) return name;
+  }
+  return kParticipantFileName;
+}
+
+}  // namespace
+
 void OpenParticipantFile(Program& program, std::string_view name) {
   program.FoundFlag = true;
   if (!DataFileExists(program.DataDir, name)) {
     std::string error;
-    if (!CreateTextFile(program.DataDir, name, " ", &error)) {
+    // The new file holds one blank, which is no record at all.
+    if (!CreateTextFile(program.DataDir, CreationName(name), " ", &error)) {
       program.FoundFlag = false;
       ShowProblem(program, {"The participant file could not be created:", error});
       return;

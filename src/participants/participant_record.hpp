@@ -44,4 +44,21 @@ static_assert(offsetof(ParticipantRecord, Reserved) == 104);
 
 inline constexpr const char* kParticipantFileName = "players.fb";
 
+// Record indexes are 16-bit: the file holds at most this many participants.
+inline constexpr long kMaxParticipants = 32767;
+
+// The eight totals in the order the totals entry asks for them.
+inline constexpr LeInt16 ParticipantRecord::*kTotalFields[8] = {
+    &ParticipantRecord::CollegeSpreadHits, &ParticipantRecord::CollegeSpreadMisses,
+    &ParticipantRecord::CollegeAbsoluteHits, &ParticipantRecord::CollegeAbsoluteMisses,
+    &ParticipantRecord::ProSpreadHits, &ParticipantRecord::ProSpreadMisses,
+    &ParticipantRecord::ProAbsoluteHits, &ParticipantRecord::ProAbsoluteMisses,
+};
+
+// 16-bit two's-complement arithmetic, as the totals are kept: a sum past
+// the range wraps around.
+inline std::int16_t Wrap16(long value) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned long>(value) & 0xFFFFu));
+}
+
 }  // namespace tolvar
