@@ -14,14 +14,18 @@ constexpr std::uint8_t kTopLeft = 201, kHorizontal = 205, kTopRight = 187, kVert
                        kBottomLeft = 200, kBottomRight = 188;
 }  // namespace
 
-PopupStack::PopupStack() : reserve_(new (std::nothrow) char[kReserveBytes]) {}
+// Room for far more open boxes than any screen nests, taken at start, so
+// recording a box never needs memory of its own.
+constexpr std::size_t kRecordedBoxes = 64;
+
+PopupStack::PopupStack() : reserve_(new (std::nothrow) char[kReserveBytes]) { stack_.reserve(kRecordedBoxes); }
 
 PopupStack::Saved& PopupStack::Push(const TextScreen& screen, Rect area) {
   Saved saved;
   saved.Area = area;
   for (int attempt = 0; attempt < 2 && !saved.CellsSaved; ++attempt) {
     try {
-      if (stack_.capacity() == stack_.size()) stack_.reserve(stack_.size() * 2 + 4);
+      if (stack_.capacity() == stack_.size()) stack_.reserve(stack_.size() * 2);
       saved.Cells.reserve(static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()));
       saved.CellsSaved = true;
     } catch (const std::bad_alloc&) {
@@ -32,8 +36,7 @@ PopupStack::Saved& PopupStack::Push(const TextScreen& screen, Rect area) {
     for (int y = area.Y1; y <= area.Y2; ++y)
       for (int x = area.X1; x <= area.X2; ++x) saved.Cells.push_back(screen.ReadCell(x, y));
   }
-  // Capacity was made room for above when it could be; an unsaved entry
-  // still needs a slot, and a vector of a few entries does not fail there.
+  // The slot was made room for above, or lies within the room taken at start.
   stack_.push_back(std::move(saved));
   return stack_.back();
 }
