@@ -112,12 +112,12 @@ bool RecordFile::Read(long index, void* buffer) {
   }
   if (!SeekTo(index, false)) return false;
   // Read into a scratch copy so a short read leaves the caller's buffer whole.
-  std::string scratch(recordSize_, '\0');
-  if (std::fread(scratch.data(), 1, recordSize_, file_) != recordSize_) {
+  scratch_.resize(recordSize_);
+  if (std::fread(scratch_.data(), 1, recordSize_, file_) != recordSize_) {
     position_ = -1;
     return Fail("read " + path_.filename().string());
   }
-  std::memcpy(buffer, scratch.data(), recordSize_);
+  std::memcpy(buffer, scratch_.data(), recordSize_);
   ++position_;
   return true;
 }

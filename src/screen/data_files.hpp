@@ -65,6 +65,7 @@ class RecordFile {
   long position_ = -1;       // record index at the file position, -1 unknown
   bool lastWasWrite_ = false;
   bool readOnly_ = false;
+  std::string scratch_;
   std::string error_;
 };
 
