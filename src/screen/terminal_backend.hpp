@@ -3,10 +3,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "screen/backend.hpp"
+#include "screen/terminal_colors.hpp"
+
+struct screen;  // curses' SCREEN, kept out of this header with its macros
 
 namespace tolvar {
 
@@ -20,6 +24,8 @@ class TerminalBackend final : public Backend {
  public:
   TerminalBackend() = default;
   ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
 
   // Takes over the terminal; false with a message when there is none.
   bool Start(std::string* error);
@@ -29,6 +35,25 @@ class TerminalBackend final : public Backend {
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen, std::chrono::milliseconds timeout) override;
+
+ private:
+  using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+
+  std::optional<KeyEvent> ReadKeyUntil(const TextScreen& screen, Deadline deadline);
+  // Brings the terminal up to date with the screen (or with the message
+  // asking for a larger window).
+  void Show(const TextScreen& screen);
+  void DrawCells(const TextScreen& screen);
+  void DrawTooSmallMessage();
+
+  bool started_ = false;
+  ::screen* terminal_ = nullptr;
+  ColorDepth depth_ = ColorDepth::None;
+  bool hasAlternateScreen_ = false;
+  bool tooSmall_ = false;
+  bool redrawAll_ = true;
+  std::uint64_t shownRevision_ = 0;
+  int quickFailures_ = 0;
 };
 
 }  // namespace tolvar
