@@ -1,0 +1,60 @@
+#include "picks/game_prompts.hpp"
+
+#include "gamedays/game_sheet_record.hpp"
+#include "screen/format.hpp"
+#include "screen/input.hpp"
+#include "screen/popup.hpp"
+#include "screen/prompts.hpp"
+#include "shell/program.hpp"
+
+namespace tolvar {
+
+bool AskInBox(Program& program, int x, int y, int width, int height, int row, const std::string& question) {
+  OpenPopup(program, x, y, width, height);
+  WriteAt(program, 4, row, question);
+  AskYesNo(program);
+  return program.LastKey == 'Y';
+}
+
+bool ConfirmCorrect(Program& program, int x, int y) {
+  return AskInBox(program, x, y, 30, 5, 3, "Is This CORRECT (Y/n)? ");
+}
+
+void WriteYellow(Program& program, int x, int y, const std::string& text) {
+  program.Screen.SetTextColor(Yellow);
+  program.Screen.SetBackground(Blue);
+  WriteAt(program, x, y, text);
+  NormalColors(program);
+}
+
+std::string ScoreText(double score) { return FormatReal(score, 2, 0); }
+std::string SpreadText(double spread) { return FormatReal(spread, 3, 1); }
+
+FavoriteChoice AskFavoriteAndSpread(Program& program, const GameEntry& game) {
+  NormalColors(program);
+  WriteAt(program, 14, 13, std::string(26, '_'));
+  WriteAt(program, 51, 13, "_____");
+
+  OpenPopup(program, 15, 16, 32, 7);
+  WriteAt(program, 4, 2, "1. " + game.Team1Name.Str());
+  WriteAt(program, 4, 3, "2. " + game.Team2Name.Str());
+  WriteAt(program, 4, 4, "0. Pick");
+  WriteAt(program, 4, 6, "The FAVORITE is:     ");
+  program.Screen.GotoXY(22, 6);
+  FavoriteChoice choice;
+  choice.Favorite = static_cast<int>(ReadInteger(program, 0, 2));
+  ClosePopup(program);
+
+  const std::string favoriteName = choice.Favorite == 1 ? game.Team1Name.Str() : game.Team2Name.Str();
+  WriteYellow(program, 14, 13, choice.Favorite == 0 ? std::string("Pick ") : favoriteName + " ");
+  if (choice.Favorite != 0) {
+    OpenPopup(program, 5, 17, 40, 6);
+    WriteAt(program, 4, 4, "Please Input the POINT SPREAD _ ");
+    choice.Spread = ReadReal(program, 0, kLargestSpread);
+    ClosePopup(program);
+  }
+  WriteYellow(program, 51, 13, SpreadText(choice.Spread));
+  return choice;
+}
+
+}  // namespace tolvar
