@@ -51,6 +51,21 @@ char AskOutputPlace(Program& program) {
   return program.LastKey;
 }
 
+// The record index (1..) of the first sheet of the open day file whose
+// owner names are the names in RecordBuffer, left in SheetBuffer; 0 when
+// there is none, -1 when a sheet could not be read (shown).
+long FindOwnSheet(Program& program) {
+  const std::string last = program.RecordBuffer.LastName.Str();
+  const std::string first = program.RecordBuffer.FirstName.Str();
+  const long count = SheetCount(program);
+  for (long r = 1; r < count; ++r) {
+    if (!ReadSheet(program, r)) return -1;
+    if (program.SheetBuffer.OwnerLastName.Str() == last && program.SheetBuffer.OwnerFirstName.Str() == first)
+      return r;
+  }
+  return 0;
+}
+
 // The participant (FindParticipant) and the date, then the participant's
 // sheet of that date: its record index with the sheet in SheetBuffer, or 0
 // when any of them is missing (the box of each case already shown).
@@ -125,18 +140,6 @@ std::string ListingSpreadText(const GameEntry& game) {
   const double spread = game.PointSpread.ToDouble();
   if (spread == 0) return "pick";
   return FormatReal(spread, 3, 1).substr(0, 4);
-}
-
-long FindOwnSheet(Program& program) {
-  const std::string last = program.RecordBuffer.LastName.Str();
-  const std::string first = program.RecordBuffer.FirstName.Str();
-  const long count = SheetCount(program);
-  for (long r = 1; r < count; ++r) {
-    if (!ReadSheet(program, r)) return -1;
-    if (program.SheetBuffer.OwnerLastName.Str() == last && program.SheetBuffer.OwnerFirstName.Str() == first)
-      return r;
-  }
-  return 0;
 }
 
 void PrintListingTrailer(std::string& report) {

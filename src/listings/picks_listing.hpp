@@ -25,9 +25,4 @@ void PrintListingTrailer(std::string& report);
 // columns, at most 4 characters ("3.5", "10.0"), or "pick" for 0.
 std::string ListingSpreadText(const GameEntry& game);
 
-// The record index (1..) of the first sheet of the open day file whose
-// owner names are the names in RecordBuffer, left in SheetBuffer; 0 when
-// there is none, -1 when a sheet could not be read (shown).
-long FindOwnSheet(Program& program);
-
 }  // namespace tolvar
