@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "gamedays/day_file.hpp"
+#include "gamedays/game_sheet_record.hpp"
+#include "support/test_program.hpp"
+
+namespace tolvar {
+namespace {
+
+using test::TestProgram;
+
+std::string Bytes(const GameSheetRecord& sheet) {
+  return std::string(reinterpret_cast<const char*>(&sheet), sizeof sheet);
+}
+
+TEST(DayFile, InitGameSheetSetsEveryFieldWhateverTheBufferHeld) {
+  TestProgram t;
+  std::memset(&t.Run.SheetBuffer, 0xAB, sizeof t.Run.SheetBuffer);
+  InitGameSheet(t.Run);
+  const std::string b = Bytes(t.Run.SheetBuffer);
+  EXPECT_EQ(b.substr(0, 2), std::string(2, '\0'));
+  EXPECT_EQ(b.substr(2, 8), "\x07VASKORN");
+  EXPECT_EQ(b.substr(10, 4), std::string(4, '\0'));                  // GameCount, reserved
+  EXPECT_EQ(b.substr(14, 16), "\x01" + std::string(15, ' '));        // last name: one blank, blank-filled
+  EXPECT_EQ(b.substr(30, 11), "\x01" + std::string(10, ' '));        // first name
+  EXPECT_EQ(b.substr(41, 2), std::string("\x00\x7D", 2));            // 32000
+  for (int g = 1; g <= kMaxGames; ++g) {
+    SCOPED_TRACE(g);
+    const std::string slot = b.substr(43 + 99 * static_cast<std::size_t>(g - 1), 99);
+    EXPECT_EQ(slot.substr(0, 2), "\x01 ");
+    EXPECT_EQ(slot.substr(26, 2), "\x01 ");
+    EXPECT_EQ(slot.substr(52, 45), std::string(45, '\0'));  // the six reals, flags and numbers
+    EXPECT_EQ(slot.substr(97, 2), "  ");                     // GameKind, OverUnderPick
+  }
+}
+
+TEST(DayFile, AMissingDayIsReportedByNameAndNothingIsCreated) {
+  TestProgram t;
+  // Down arrow at the box is read whole: its scan code does not reach the menu as "P".
+  t.Keys.Scan(scan::Down);
+  ASSERT_NO_THROW(OpenDayFile(t.Run, "OCT21.FB"));
+  EXPECT_FALSE(t.Run.FoundFlag);
+  EXPECT_TRUE(t.Keys.WasShown("The specified file, OCT21.FB, does not exist for this"));
+  EXPECT_TRUE(t.Keys.WasShown("not created a game sheet for that date."));
+  EXPECT_FALSE(DataFileExists(t.Dir, "OCT21.FB"));
+  EXPECT_EQ(t.Run.Popups.Depth(), 0u);
+  t.Keys.Type("Q");
+  EXPECT_EQ(t.Run.ReadKey(), 'Q');
+}
+
+TEST(DayFile, AnExistingDayIsFoundInAnyCaseAndCountsWholeRecordsOnly) {
+  TestProgram t;
+  InitGameSheet(t.Run);
+  t.Run.SheetBuffer.GameCount = 3;
+  const std::string record = Bytes(t.Run.SheetBuffer);
+  t.WriteFile("oct21.fb", record + record + std::string(100, 'x'));
+  OpenDayFile(t.Run, "OCT21.FB");
+  ASSERT_TRUE(t.Run.FoundFlag);
+  EXPECT_EQ(SheetCount(t.Run), 2);
+  InitGameSheet(t.Run);
+  ASSERT_TRUE(ReadSheet(t.Run, 1));
+  EXPECT_EQ(t.Run.SheetBuffer.GameCount.Get(), 3);
+  EXPECT_TRUE(CloseDayFile(t.Run));
+}
+
+TEST(DayFile, ADamagedSheetIsReportedAndLeavesTheBufferAsItWas) {
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::uint8_t value;
+  };
+  const Case cases[] = {
+      {"GameCount 21", 10, 21},
+      {"GameCount negative", 11, 0xFF},
+      {"last name longer than its field", 14, 16},
+      {"team name longer than its field", 43 + 99 * 19, 26},
+      {"a score that is not a stored number", 43 + 52 + 1, 0x01},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestProgram t;
+    InitGameSheet(t.Run);
+    std::string record = Bytes(t.Run.SheetBuffer);
+    record[c.offset] = static_cast<char>(c.value);
+    t.WriteFile("DAY.FB", record);
+    OpenDayFile(t.Run, "DAY.FB");
+    ASSERT_TRUE(t.Run.FoundFlag);
+    t.Run.SheetBuffer.GameCount = 7;
+    t.Keys.Char(' ');
+    ASSERT_NO_THROW(EXPECT_FALSE(ReadSheet(t.Run, 0)));
+    EXPECT_EQ(t.Run.SheetBuffer.GameCount.Get(), 7);
+    EXPECT_TRUE(t.Keys.WasShown("is damaged or was not written by TOLVAR."));
+    CloseDayFile(t.Run);
+  }
+}
+
+TEST(DayFile, ASheetWrittenIsReadBackWhole) {
+  TestProgram t;
+  InitGameSheet(t.Run);
+  t.WriteFile("DAY.FB", Bytes(t.Run.SheetBuffer));
+  OpenDayFile(t.Run, "DAY.FB");
+  ASSERT_TRUE(t.Run.FoundFlag);
+  t.Run.SheetBuffer.GameCount = 1;
+  t.Run.SheetBuffer.Game(1).Team1Name = "CHICAGO BEARS";
+  t.Run.SheetBuffer.Game(1).PointSpread = 3.5;
+  const std::string written = Bytes(t.Run.SheetBuffer);
+  ASSERT_TRUE(WriteSheet(t.Run, 1));
+  InitGameSheet(t.Run);
+  ASSERT_TRUE(ReadSheet(t.Run, 1));
+  EXPECT_EQ(Bytes(t.Run.SheetBuffer), written);
+  ASSERT_TRUE(CloseDayFile(t.Run));
+  EXPECT_EQ(t.FileBytes("DAY.FB").size(), 2u * sizeof(GameSheetRecord));
+}
+
+}  // namespace
+}  // namespace tolvar
