@@ -68,12 +68,16 @@ TEST_F(Lookup, PrefixOffersActiveMatchesInFileOrderNMovesOnYStops) {
 
 TEST_F(Lookup, NoConfirmationShowsNoMatchInRed) {
   WriteAll({Person("SMITH", "ANN"), Person("SMALL", "CY", false)});
+  // The script ends at the message box, so the screen holds it.
+  t.Keys.Line("SM").Type("n");
+  EXPECT_THROW(FindParticipant(t.Run), test::ScriptExhausted);
+  EXPECT_EQ(Offered(), std::vector<std::string>{"SMITH"});
+  EXPECT_EQ(Row(t.Screen(), 20, 20, 59), "No Match Found - Hit Any Key to Continue");
+  EXPECT_EQ(RowAttrs(t.Screen(), 20, 20, 20)[0], MakeAttr(Red, LightGray));
+
   t.Keys.Line("SM").Type("n").Type("x");
   ASSERT_NO_THROW(FindParticipant(t.Run));
   EXPECT_FALSE(t.Run.FoundFlag);
-  EXPECT_EQ(Offered(), std::vector<std::string>{"SMITH"});
-  const std::string& last = t.Keys.SeenScreens().back();
-  EXPECT_NE(last.find("No Match Found - Hit Any Key to Continue"), std::string::npos);
   EXPECT_EQ(t.Keys.Remaining(), 0u);
 }
 
@@ -243,6 +247,16 @@ TEST_F(ChangeActions, TotalsRefusedLeaveTheRecordAndShowTheCaution) {
   // The screen still shows the refused sums.
   EXPECT_EQ(Row(t.Screen(), 16, 12, 15), "  12");
   EXPECT_EQ(t.Keys.Remaining(), 0u);
+
+  // The caution box is red: stop the script while it waits.
+  t.Keys.Line("SMI").Type("y").Type("y").Scan(scan::F5);
+  for (int i = 0; i < 8; ++i) t.Keys.Line("7");
+  t.Keys.Type("n");
+  EXPECT_THROW(FindParticipant(t.Run), test::ScriptExhausted);
+  EXPECT_EQ(Row(t.Screen(), 11, 36, 54), "C  A  U  T  I  O  N");
+  EXPECT_EQ(RowAttrs(t.Screen(), 11, 36, 36)[0], MakeAttr(Red, LightGray));
+  t.Run.ParticipantFile.Close();
+  EXPECT_EQ(t.FileBytes("players.fb"), original);
 }
 
 TEST_F(ChangeActions, DeletionRefusedAtEitherChance) {
