@@ -1,0 +1,200 @@
+# A participant's sheet out and back in a real terminal: the coordinator
+# writes SMITH's sheet of WEEK1 to an exchange file (player section, O), the
+# participant's side fills in the picks in that file with a small tool of
+# this test, the coordinator reads it back (player section, R), and the
+# picks show on the game display screen of the review section.
+#
+# Usage: bash test_sheet_exchange.sh path/to/tolvar
+source "$(dirname -- "${BASH_SOURCE[0]}")/lib.sh"
+
+e2e_setup "${1:-}" 90
+command -v python3 >/dev/null 2>&1 || e2e_fail "python3 is not installed"
+
+# The records as the program stores them: participants of 116 bytes, game
+# sheets of 2023 bytes (a 43-byte header and 20 game slots of 99 bytes).
+cat >"$E2E_DIR/pool.py" <<'EOF'
+import math
+import struct
+import sys
+
+SHEET = 2023
+SLOT = 99
+
+
+def pstring(text, size, fill=b" "):
+    raw = text.encode("ascii")
+    assert len(raw) <= size
+    return bytes([len(raw)]) + raw + fill * (size - len(raw))
+
+
+def real6(value):
+    if value == 0:
+        return bytes(6)
+    m, e = math.frexp(abs(value))
+    fraction = round((2 * m - 1) * 2**39)
+    b = fraction.to_bytes(5, "little")
+    if value < 0:
+        b = b[:4] + bytes([b[4] | 0x80])
+    return bytes([e + 128]) + b
+
+
+def participant(last, first):
+    r = bytes([1]) + pstring("VASKORN", 7) + pstring(last, 15) + pstring(first, 10)
+    r += pstring(" ", 25) + pstring(" ", 25) + bytes(16) + bytes(12)
+    assert len(r) == 116
+    return r
+
+
+GAMES = [  # team 1, team 2, kind, favorite, spread
+    ("ALABAMA", "AUBURN", "C", 1, 3.5),
+    ("BEARS", "PACKERS", "P", 2, 7),
+]
+
+
+def slot(g):
+    if g >= len(GAMES):
+        s = pstring(" ", 25) + pstring(" ", 25) + bytes(36) + bytes(9) + b"  "
+    else:
+        t1, t2, kind, favorite, spread = GAMES[g]
+        s = pstring(t1, 25) + pstring(t2, 25)
+        s += real6(0) * 4 + real6(spread) + real6(0)
+        s += bytes([0, 0, 0, 0, favorite, 0, 0, 2 * g + 1, 2 * g + 2])
+        s += kind.encode() + b" "
+    assert len(s) == SLOT
+    return s
+
+
+def sheet(last, first, index):
+    h = bytes(2) + pstring("VASKORN", 7) + struct.pack("<hh", len(GAMES), 0)
+    h += pstring(last, 15) + pstring(first, 10) + struct.pack("<h", index)
+    r = h + b"".join(slot(g) for g in range(20))
+    assert len(r) == SHEET
+    return r
+
+
+def make_pool(folder):
+    people = [("JOHNSTONE", "ANN"), ("SMITH", "BOB")]
+    with open(f"{folder}/players.fb", "wb") as f:
+        for last, first in people:
+            f.write(participant(last, first))
+    with open(f"{folder}/WEEK1.FB", "wb") as f:
+        f.write(sheet("B_L_A_N_K", " ", 32000))
+        for i, (last, first) in enumerate(people):
+            f.write(sheet(last, first, i))
+
+
+def name_at(record, offset):
+    return record[offset + 1 : offset + 1 + record[offset]].decode("ascii")
+
+
+# The participant's side: game 1 against the spread on AUBURN and ALABAMA
+# to win, game 2 PACKERS to win without a spread pick.
+def fill_picks(path):
+    data = bytearray(open(path, "rb").read())
+    assert len(data) == 2 * SHEET, f"exchange file of {len(data)} bytes"
+    assert name_at(data, 14) == "SMITH", name_at(data, 14)
+    assert name_at(data, SHEET + 14) == "WEEK1.FB", name_at(data, SHEET + 14)
+    for g, (spread_picked, spread_pick, winner) in enumerate([(1, 2, 1), (0, 0, 2)]):
+        at = 43 + SLOT * g
+        data[at + 88] = spread_picked
+        data[at + 90] = 1  # GamePicked
+        data[at + 93] = winner
+        data[at + 94] = spread_pick
+    open(path, "wb").write(data)
+    open(path + ".sent", "wb").write(data[:SHEET])
+
+
+# The day file's record 2 (SMITH) must be the sheet that was sent.
+def check_day(day, sent):
+    record = open(day, "rb").read()[2 * SHEET : 3 * SHEET]
+    if record != open(sent, "rb").read():
+        sys.exit("record 2 of the day file is not the sheet from the exchange file")
+
+
+if __name__ == "__main__":
+    {"pool": make_pool, "fill": fill_picks, "check": check_day}[sys.argv[1]](*sys.argv[2:])
+EOF
+pool() { python3 "$E2E_DIR/pool.py" "$@" || e2e_fail "pool.py $1 failed"; }
+
+pool pool "$E2E_DATA"
+cp "$E2E_DATA/WEEK1.FB" "$E2E_DIR/WEEK1.before"
+
+e2e_start_terminal tmux-256color
+e2e_run_tolvar
+e2e_reach_main_menu
+
+# Types a line into the prompt that shows PROMPT.
+answer() {
+  e2e_wait_for "$1" 10
+  e2e_type "$2"
+  e2e_send Enter
+}
+
+# ---- out: O, the participant, the date, the file name
+e2e_send p
+e2e_wait_for "INDIVIDUAL PLAYER SECTION"
+e2e_send o
+answer "Input the LAST/CODE Name of the Individual" "smi"
+e2e_wait_for "Is this the CORRECT Individual (Y/n)?"
+e2e_capture screen
+e2e_expect_at "$screen" 37 4 "SMITH"
+e2e_send y
+e2e_wait_for "Make CHANGEs in this Data (Y/n)?"
+e2e_send n
+answer "Please Input the Correct Date/File Name" "week1"
+answer "OUTPUT File Name (including extention) is:" "bob.xch"
+e2e_wait_gone "OUTPUT File Name" 10
+e2e_wait_for "(R)ead - Read a File from a Player For a Date"
+e2e_wait_file "$E2E_DATA/bob.xch" 10
+cmp -s "$E2E_DATA/WEEK1.FB" "$E2E_DIR/WEEK1.before" || e2e_fail "the export changed the day file"
+
+# ---- the participant's side fills in the picks
+pool fill "$E2E_DATA/bob.xch"
+
+# ---- back: R and the file name
+e2e_send r
+answer "Name of INPUT File:" "bob.xch"
+e2e_wait_gone "Name of INPUT File:" 10
+e2e_wait_for "(R)ead - Read a File from a Player For a Date"
+[[ -e $E2E_DATA/bob.xch ]] && e2e_fail "the exchange file is still there after the import"
+pool check "$E2E_DATA/WEEK1.FB" "$E2E_DATA/bob.xch.sent"
+
+# ---- the review section shows SMITH's picks
+e2e_send F10
+e2e_wait_for "F10:Exit TOLVAR"
+e2e_send r
+e2e_wait_for "Section for Reviewing Picks"
+e2e_send a
+answer "Please Input the Correct Date/File Name" "week1"
+e2e_wait_for "The TOLVAR Football Game Display Screen"
+e2e_wait_for "JOHNSTONE"
+e2e_send NPage
+e2e_wait_for "SMITH"
+e2e_capture screen
+e2e_expect_at "$screen" 8 3 "WEEK1"
+e2e_expect_at "$screen" 31 3 "SMITH"
+e2e_expect_at "$screen" 62 3 "BOB"
+e2e_expect_at "$screen" 12 5 "Total Number of Games Already Picked is  2  out of  2  ."
+e2e_expect_at "$screen" 14 9 "ALABAMA"
+e2e_expect_at "$screen" 1 16 "Spread (Y/n): Y_  Pick: AUBURN"
+e2e_expect_at "$screen" 1 20 "Pick For ABSOLUTE Winner: ALABAMA"
+e2e_capture colors -e
+e2e_expect_style "$colors" 27 20 "fg=93 bg=44" "absolute pick"
+
+before=$screen
+e2e_send Down
+e2e_wait_change "$before" 5 || e2e_fail "the Down arrow did not show game 2"
+e2e_capture screen
+e2e_expect_at "$screen" 66 7 "2"
+e2e_expect_at "$screen" 14 11 "PACKERS"
+e2e_expect_at "$screen" 1 16 "Spread (Y/n): N_  Pick: ____"
+e2e_expect_at "$screen" 1 20 "Pick For ABSOLUTE Winner: PACKERS"
+
+# ---- out of the review and the program
+e2e_send F10
+e2e_wait_for "Section for Reviewing Picks"
+e2e_send F10
+e2e_wait_for "F10:Exit TOLVAR"
+e2e_send F10
+e2e_expect_exit 0 10
+e2e_pass "a sheet out to an exchange file, picks filled in, read back and shown"
