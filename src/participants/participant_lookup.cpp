@@ -1,6 +1,7 @@
 #include "participants/participant_lookup.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "participants/participant_entry.hpp"
 #include "participants/participant_file.hpp"
@@ -114,8 +115,9 @@ void ShowNoMatch(Program& program) {
 // with the text, showing each one until the coordinator confirms one.
 // False when a record could not be read (the problem has been shown).
 bool SearchParticipants(Program& program, std::string_view text) {
-  // Indexes past the 16-bit range cannot be held, so they are not offered.
-  const long count = std::min(ParticipantCount(program), kMaxParticipants);
+  // A record past the 16-bit index range (a file from elsewhere) could not
+  // be written back to its own place, so it is not offered.
+  const long count = std::min<long>(ParticipantCount(program), std::numeric_limits<std::int16_t>::max() + 1L);
   for (long i = 0; i < count && !program.FoundFlag; ++i) {
     if (!ReadParticipant(program, i)) return false;
     if (program.RecordBuffer.Active == 0) continue;

@@ -151,5 +151,27 @@ TEST(ParticipantFile, FailedAppendShowsAMessageAndLeavesTheFile) {
   EXPECT_EQ(t.FileBytes("players.fb"), original);
 }
 
+TEST(ParticipantFile, AFullFileTakesNoMoreAndIsNotSearchedPastIts16BitIndexes) {
+  TestProgram t;
+  // Record indexes are 16-bit: 32767 records fill the file. A file from
+  // elsewhere may hold more; a record at index 32768 has no 16-bit index.
+  InitParticipantRecord(t.Run);
+  t.Run.RecordBuffer.LastName = "FAR";
+  const std::string far(reinterpret_cast<const char*>(&t.Run.RecordBuffer), kRecord);
+  const std::string original = std::string(32768 * kRecord, '\0') + far;
+  t.WriteFile("players.fb", original);
+
+  t.Keys.Line("NEW").Line("").Line("").Line("").Type("y").Type(" ");
+  ASSERT_NO_THROW(EnterParticipant(t.Run));
+  EXPECT_TRUE(t.Keys.WasShown("The participant file is full"));
+
+  t.Run.EditAfterFind = true;
+  t.Keys.Line("FAR").Type(" ");
+  ASSERT_NO_THROW(FindParticipant(t.Run));
+  EXPECT_FALSE(t.Run.FoundFlag);
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  EXPECT_TRUE(t.FileBytes("players.fb") == original);
+}
+
 }  // namespace
 }  // namespace tolvar
