@@ -23,8 +23,9 @@ TEST(DayFile, InitGameSheetSetsEveryFieldWhateverTheBufferHeld) {
   EXPECT_EQ(b.substr(0, 2), std::string(2, '\0'));
   EXPECT_EQ(b.substr(2, 8), "\x07VASKORN");
   EXPECT_EQ(b.substr(10, 4), std::string(4, '\0'));                  // GameCount, reserved
-  EXPECT_EQ(b.substr(14, 16), "\x01" + std::string(15, ' '));        // last name: one blank, blank-filled
-  EXPECT_EQ(b.substr(30, 11), "\x01" + std::string(10, ' '));        // first name
+  const std::string oneBlank(1, '\x01');
+  EXPECT_EQ(b.substr(14, 16), oneBlank + std::string(15, ' '));  // last name: one blank, blank-filled
+  EXPECT_EQ(b.substr(30, 11), oneBlank + std::string(10, ' '));  // first name
   EXPECT_EQ(b.substr(41, 2), std::string("\x00\x7D", 2));            // 32000
   for (int g = 1; g <= kMaxGames; ++g) {
     SCOPED_TRACE(g);
