@@ -178,6 +178,14 @@ TEST_F(GameDayCreationTest, ThreeGamesGiveTheBlankAndASheetPerActiveParticipantI
   EXPECT_TRUE(t.Keys.WasShown("Point Spread:  7.0__"));
   EXPECT_TRUE(t.Keys.WasShown("Favorite:  RAIDERS - L.A. ____"));
   EXPECT_TRUE(t.Keys.WasShown(" 5. Team1:     49S - SAN FRAN ____"));
+  // The last game's values stay on the screen, in yellow on blue.
+  const std::uint8_t yellow = MakeAttr(Yellow, Blue);
+  EXPECT_EQ(test::Row(t.Screen(), 8, 31, 45), "49S - SAN FRAN ");
+  EXPECT_EQ(test::RowAttrs(t.Screen(), 8, 16, 18), std::vector<std::uint8_t>(3, yellow));
+  EXPECT_EQ(test::RowAttrs(t.Screen(), 8, 31, 45), std::vector<std::uint8_t>(15, yellow));
+  EXPECT_EQ(test::RowAttrs(t.Screen(), 12, 31, 45), std::vector<std::uint8_t>(15, yellow));
+  EXPECT_EQ(test::RowAttrs(t.Screen(), 14, 30, 32), std::vector<std::uint8_t>(3, yellow));
+  EXPECT_EQ(test::RowAttrs(t.Screen(), 14, 33, 34), std::vector<std::uint8_t>(2, MakeAttr(White, Blue)));
   EXPECT_EQ(DirEntries(), (std::vector<std::string>{"LPT1", "OCT21.FB", "players.fb"}));
 }
 
