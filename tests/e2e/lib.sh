@@ -88,6 +88,10 @@ e2e_setup() {
 e2e_write_wrapper() {
   cat >"$E2E_DIR/bin/tolvar" <<EOF
 #!/bin/sh
+# A Ctrl-C meant for the program must not end this script before it notes
+# the exit code; no core files in the data directory.
+trap : INT
+ulimit -c 0
 rm -f "$E2E_OUT/pid" "$E2E_OUT/rc" "$E2E_OUT/stty.before" "$E2E_OUT/stty.after"
 stty -a >"$E2E_OUT/stty.before"
 sh -c 'echo \$\$ >"\$1.tmp" && mv "\$1.tmp" "\$1" && exec "\$2"' sh "$E2E_OUT/pid" "$E2E_TOLVAR"
