@@ -14,6 +14,8 @@
 #include "gamedays/game_sheet_record.hpp"
 #include "participants/participant_file.hpp"
 #include "participants/participant_record.hpp"
+#include "participants/player_section.hpp"
+#include "screen/keys.hpp"
 #include "screen/data_files.hpp"
 #include "support/test_program.hpp"
 
@@ -473,6 +475,30 @@ TEST_F(SheetExchange, ImportKeepsTheFileWhenTheDayCannotBeWritten) {
   EXPECT_TRUE(ShownSince(0, "The game sheet could not be saved in OCT21.FB:"));
   EXPECT_EQ(t.FileBytes("bob.xch"), exchange);
   EXPECT_EQ(Day(), day);
+}
+
+TEST_F(SheetExchange, OutAndBackThroughThePlayerSectionMenu) {
+  t.Run.EditAfterFind = false;  // the section sets it itself
+  t.Keys.Type("o");
+  FindKeys("john");
+  t.Keys.Line("oct21").Line("ann.xch").Scan(scan::F10);
+  EXPECT_NO_THROW(PlayerSection(t.Run)) << test::Dump(t.Screen());
+  EXPECT_TRUE(t.Keys.WasShown("Make CHANGEs in this Data (Y/n)?"));
+
+  // The participant's side picks team 2 in game 3.
+  std::string file = t.FileBytes("ann.xch");
+  ASSERT_EQ(file.size(), 4046u);
+  GameSheetRecord sheet = SheetFrom(file);
+  sheet.Game(3).GamePicked = 1;
+  sheet.Game(3).WinnerPick = 2;
+  std::memcpy(file.data(), &sheet, kSheet);
+  t.WriteFile("ann.xch", file);
+
+  t.Keys.Type("r").Line("ann.xch").Scan(scan::F10);
+  EXPECT_NO_THROW(PlayerSection(t.Run)) << test::Dump(t.Screen());
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  EXPECT_EQ(RecordOf(Day(), 1), Bytes(&sheet, kSheet));
+  EXPECT_FALSE(DataFileExists(t.Dir, "ann.xch"));
 }
 
 TEST(ShowNoSheetMessage, ShowsTheTwoLinesInRedAndWaitsForAKey) {
