@@ -1,0 +1,118 @@
+// One game blank modification (scores of a game copied into every sheet)
+// over the largest day, 32,767 sheets of 20 games, beside a plain copy of
+// the same bytes into a new file that replaces the old one, with the peak
+// memory of each run.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gamedays/blank_modification.hpp"
+#include "gamedays/day_file.hpp"
+#include "gamedays/game_sheet_record.hpp"
+#include "screen/keys.hpp"
+#include "support/test_program.hpp"
+
+namespace tolvar {
+namespace {
+
+// The peak resident memory is reset first, so that each run reports its
+// own peak, not the process's highest so far.
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+long PeakMemoryKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// A day of 20 games and `sheets` sheets with every game picked, written
+// record by record so that building it does not raise the peak memory.
+void WriteBigDay(test::TestProgram& t, long sheets) {
+  InitGameSheet(t.Run);
+  GameSheetRecord blank = t.Run.SheetBuffer;
+  blank.OwnerLastName = kBlankOwnerName;
+  blank.GameCount = kMaxGames;
+  for (int k = 1; k <= kMaxGames; ++k) {
+    GameEntry& g = blank.Game(k);
+    g.Team1Name = "HOME TEAM " + std::to_string(k);
+    g.Team2Name = "VISITING TEAM " + std::to_string(k);
+    g.GameKind = k % 2 ? 'C' : 'P';
+    g.Favorite = 1;
+    g.PointSpread = 3.5;
+    g.Team1Number = static_cast<std::uint8_t>(2 * k - 1);
+    g.Team2Number = static_cast<std::uint8_t>(2 * k);
+  }
+  std::FILE* out = std::fopen((t.Dir / "WEEK1.FB").c_str(), "wb");
+  std::fwrite(&blank, sizeof blank, 1, out);
+  for (long r = 1; r <= sheets; ++r) {
+    GameSheetRecord sheet = blank;
+    sheet.OwnerLastName = "PARTICIPANT" + std::to_string(r % 10000);
+    for (int k = 1; k <= kMaxGames; ++k) {
+      sheet.Game(k).GamePicked = 1;
+      sheet.Game(k).WinnerPick = static_cast<std::uint8_t>(1 + (r + k) % 2);
+    }
+    std::fwrite(&sheet, sizeof sheet, 1, out);
+  }
+  std::fclose(out);
+}
+
+void BM_ModifyBlank(benchmark::State& state) {
+  test::TestProgram t;
+  WriteBigDay(t, state.range(0));
+  const auto size = std::filesystem::file_size(t.Dir / "WEEK1.FB");
+  ResetPeakMemory();
+  int score = 0;
+  for (auto _ : state) {
+    t.Keys.Clear();
+    t.Keys.Line("WEEK1").Scan(scan::F5).Char('Y').Line(std::to_string(++score % 60)).Line("17").Char('Y')
+        .Char('N').Scan(scan::F10);
+    ModifyBlank(t.Run);
+  }
+  state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
+  if (t.Keys.Remaining() != 0 || std::filesystem::file_size(t.Dir / "WEEK1.FB") != size)
+    state.SkipWithError("the modification did not run through");
+  GameSheetRecord last{};
+  std::ifstream in(t.Dir / "WEEK1.FB", std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(size - sizeof last));
+  in.read(reinterpret_cast<char*>(&last), sizeof last);
+  if (last.Game(1).Team1Score.ToDouble() != score % 60 || !last.Game(1).ScoreEntered)
+    state.SkipWithError("the last sheet did not get the scores");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_ModifyBlank)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: the day file copied in large blocks into a new file in the
+// same folder, synced and renamed over the old one, as the modification
+// replaces the day file.
+void BM_PlainDayCopy(benchmark::State& state) {
+  test::TestProgram t;
+  WriteBigDay(t, state.range(0));
+  const auto size = std::filesystem::file_size(t.Dir / "WEEK1.FB");
+  std::vector<char> buffer(1 << 16);
+  ResetPeakMemory();
+  for (auto _ : state) {
+    std::FILE* in = std::fopen((t.Dir / "WEEK1.FB").c_str(), "rb");
+    std::FILE* out = std::fopen((t.Dir / "WEEK1.new").c_str(), "wb");
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
+      std::fwrite(buffer.data(), 1, n, out);
+    std::fclose(in);
+    std::fflush(out);
+    fsync(fileno(out));
+    std::fclose(out);
+    std::filesystem::rename(t.Dir / "WEEK1.new", t.Dir / "WEEK1.FB");
+  }
+  state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_PlainDayCopy)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace tolvar
