@@ -70,6 +70,12 @@ void AskDateName(Host& host) {
     host.DateName.clear();
     ShowFileNameMessage(host, "Invalid File Name - More than 8 characters.");
   }
+  // The name becomes a file name in the pool folder: a path separator
+  // would reach into another folder.
+  if (host.DateName.find_first_of("/\\") != std::string::npos) {
+    host.DateName.clear();
+    ShowFileNameMessage(host, "Invalid File Name - SLASHES were included");
+  }
 }
 
 void ShowProblem(Host& host, std::initializer_list<std::string_view> lines) {

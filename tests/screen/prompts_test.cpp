@@ -27,13 +27,17 @@ TEST(AskDateName, AcceptsOrRejectsTypedLines) {
   const std::string spaces = "Invalid File Name - SPACES were included";
   const std::string periods = "Invalid File Name - PERIODS were included";
   const std::string tooLong = "Invalid File Name - More than 8 characters.";
+  const std::string slashes = "Invalid File Name - SLASHES were included";
   const Case cases[] = {
       {"oct21", "OCT21", ""},
       {"WEEK1", "WEEK1", ""},
       {"102194", "102194", ""},
       {"21OCT94", "21OCT94", ""},
       {"ABCDEFGH", "ABCDEFGH", ""},
-      {"10/21-x", "10/21-X", ""},
+      {"10-21-x", "10-21-X", ""},
+      {"10/21", "", slashes},
+      {"10\\21", "", slashes},
+      {"../X", "", periods},
       {"OCTOBER211994", "", tooLong},
       {"OCT 21", "", spaces},
       {"JOE.21", "", periods},
@@ -50,7 +54,7 @@ TEST(AskDateName, AcceptsOrRejectsTypedLines) {
     AskDateName(t.Run);
     EXPECT_EQ(t.Run.DateName, c.dateName) << c.typed;
     // At most one message, and only the expected one.
-    for (const std::string& m : {spaces, periods, tooLong})
+    for (const std::string& m : {spaces, periods, tooLong, slashes})
       EXPECT_EQ(t.Keys.WasShown(m), m == c.message) << c.typed << ": " << m;
     EXPECT_EQ(t.Keys.Remaining(), 0u) << c.typed;
     EXPECT_EQ(AllCells(t.Screen()), before) << c.typed;  // every box closed again
