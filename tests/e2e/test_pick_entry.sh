@@ -1,0 +1,178 @@
+# Picks and scores in a real terminal: the picks of two sheets of a day
+# typed on the game display screen, the scores of two games entered on the
+# game blank, and the outcomes HIT, miss and Push read back from the screen.
+#
+# Usage: bash test_pick_entry.sh path/to/tolvar
+here=${BASH_SOURCE[0]%/*}
+[[ $here == "${BASH_SOURCE[0]}" ]] && here=.
+source "$here/lib.sh" || { echo "FAIL: cannot load $here/lib.sh" >&2; exit 1; }
+
+e2e_setup "${1:-}" 90
+command -v python3 >/dev/null 2>&1 || e2e_fail "python3 is needed to build the day file"
+
+# OCT21.FB: the blank and the sheets of ADAMS and BAKER, no picks yet.
+# Game 1: BEARS favored by 7 over LIONS; game 2: JETS and GIANTS, a pick game.
+python3 - "$E2E_DATA" <<'PY' || e2e_fail "cannot build the day file"
+import math, os, struct, sys
+
+def pstr(n, text):
+    raw = text.encode("ascii")
+    return bytes([len(raw)]) + raw + b" " * (n - len(raw))
+
+def real6(value):
+    if value == 0:
+        return bytes(6)
+    mantissa, exponent = math.frexp(abs(value))
+    fraction = round((2 * mantissa - 1) * 2 ** 39)
+    return bytes([exponent + 128]) + fraction.to_bytes(5, "little")
+
+def game(team1=" ", team2=" ", kind=" ", favorite=0, spread=0, number=0):
+    slot = pstr(25, team1) + pstr(25, team2)
+    slot += real6(0) + real6(0) + real6(0) + real6(0) + real6(spread) + real6(0)
+    slot += bytes([0, 0, 0, 0, favorite, 0, 0, 2 * number - 1 if number else 0, 2 * number if number else 0])
+    slot += kind.encode() + b" "
+    assert len(slot) == 99
+    return slot
+
+def sheet(last, first, index):
+    games = [game("BEARS", "LIONS", "P", 1, 7, 1), game("JETS", "GIANTS", "P", 0, 0, 2)]
+    record = bytes([0, 0]) + pstr(7, "VASKORN") + struct.pack("<hh", len(games), 0)
+    record += pstr(15, last) + pstr(10, first) + struct.pack("<h", index)
+    record += b"".join(games) + b"".join(game() for _ in range(20 - len(games)))
+    assert len(record) == 2023
+    return record
+
+with open(os.path.join(sys.argv[1], "OCT21.FB"), "wb") as f:
+    f.write(sheet("B_L_A_N_K", " ", 32000) + sheet("ADAMS", "ANN", 0) + sheet("BAKER", "BOB", 1))
+PY
+
+e2e_start_terminal tmux-256color
+e2e_run_tolvar
+e2e_reach_main_menu
+
+# Types a line into the prompt that shows PROMPT.
+answer() {
+  e2e_wait_for "$1" 10
+  e2e_type "$2"
+  e2e_send Enter
+}
+# Presses KEY at the question that shows QUESTION.
+reply() {
+  e2e_wait_for "$1" 10
+  e2e_send "$2"
+  e2e_wait_gone "$1" 10
+}
+# The game display screen showing OWNER's game GAME.
+wait_game() {
+  local until=$((SECONDS + 10)) screen
+  while :; do
+    e2e_capture screen
+    [[ $(e2e_text_at "$screen" 31 3 ${#1}) == "$1" && $(e2e_text_at "$screen" 66 7 1) == "$2" ]] &&
+      ! grep -qF "Is This CORRECT" <<<"$screen" && return 0
+    ((SECONDS >= until)) && e2e_fail "the game screen did not show $1, game $2"
+    sleep 0.1
+  done
+}
+# The picks of the game shown: the spread pick (Y or N) with its team, and
+# the absolute winner.
+enter_picks() {
+  e2e_send F5
+  reply "(P)icks - Modify the PICKS" p
+  if [[ $1 == N ]]; then
+    reply "Pick the SPREAD (Y/n)?" n
+  else
+    reply "Pick the SPREAD (Y/n)?" y
+    answer "Pick either team 1 or team 2" "$2"
+    reply "Is This CORRECT (Y/n)?" y
+  fi
+  e2e_wait_for "Now Make Your Pick for the ABSOLUTE Winner" 10
+  answer "Pick either team 1 or team 2" "$3"
+  reply "Is This CORRECT (Y/n)?" y
+}
+
+# ---- the picks: ADAMS takes LIONS against the spread and BEARS to win
+# game 1, and JETS to win game 2; BAKER takes BEARS both ways in game 1.
+e2e_send r
+e2e_wait_for "Section for Reviewing Picks"
+e2e_send a
+answer "Please Input the Correct Date/File Name" "oct21"
+wait_game ADAMS 1
+enter_picks Y 2 1
+wait_game ADAMS 2
+enter_picks N "" 1
+wait_game ADAMS 1
+e2e_send NPage
+wait_game BAKER 1
+enter_picks Y 1 1
+wait_game BAKER 2
+e2e_send F10
+e2e_wait_for "Section for Reviewing Picks"
+
+# ---- the scores on the blank: 17 to 14 in game 1, 10 to 10 in game 2.
+enter_scores() {
+  e2e_send F5
+  reply "Change the SCORES (Y/n)?" y
+  answer "Score for $1 is:" "$2"
+  answer "Score for $3 is:" "$4"
+  reply "Is This CORRECT (Y/n)?" y
+  reply "Change the SPREAD (Y/n)?" n
+}
+e2e_send b
+answer "Please Input the Correct Date/File Name" "oct21"
+wait_game B_L_A_N_K 1
+enter_scores BEARS 17 LIONS 14
+wait_game B_L_A_N_K 1
+e2e_capture screen
+e2e_expect_at "$screen" 64 9 "17"
+e2e_expect_at "$screen" 64 11 "14"
+e2e_send Down
+wait_game B_L_A_N_K 2
+enter_scores JETS 10 GIANTS 10
+wait_game B_L_A_N_K 2
+e2e_send F10
+e2e_wait_for "Section for Reviewing Picks"
+
+# ---- the outcomes, as the terminal shows them
+e2e_send a
+answer "Please Input the Correct Date/File Name" "oct21"
+wait_game ADAMS 1
+e2e_capture screen
+e2e_expect_at "$screen" 12 5 "Total Number of Games Already Picked is  2  out of  2  ."
+e2e_expect_at "$screen" 6 9 "Team 1: BEARS"
+e2e_expect_at "$screen" 64 9 "17"
+e2e_expect_at "$screen" 1 16 "Spread (Y/n): Y_  Pick: LIONS_____________________   H/M/P: HIT"
+e2e_expect_at "$screen" 1 20 "Pick For ABSOLUTE Winner: BEARS_____________________ H/M/P: HIT"
+e2e_capture colors -e
+e2e_expect_style "$colors" 61 16 "fg=93 bg=44" "spread outcome"
+e2e_expect_style "$colors" 63 16 "fg=93 bg=44" "spread outcome"
+e2e_expect_style "$colors" 1 16 "fg=97 bg=44" "pick line label"
+
+e2e_send Down
+wait_game ADAMS 2
+e2e_capture screen
+e2e_expect_at "$screen" 1 16 "Spread (Y/n): N_  Pick: __________________________   H/M/P: __"
+e2e_expect_at "$screen" 1 20 "Pick For ABSOLUTE Winner: JETS______________________ H/M/P: Push"
+
+e2e_send NPage
+wait_game BAKER 1
+e2e_capture screen
+e2e_expect_at "$screen" 12 5 "Total Number of Games Already Picked is  1  out of  2  ."
+e2e_expect_at "$screen" 1 16 "Spread (Y/n): Y_  Pick: BEARS_____________________   H/M/P: miss"
+e2e_expect_at "$screen" 1 20 "Pick For ABSOLUTE Winner: BEARS_____________________ H/M/P: HIT"
+
+# The Up arrow on game 1 wraps to the last game; the game without picks
+# shows empty pick lines though its scores are in.
+e2e_send Up
+wait_game BAKER 2
+e2e_capture screen
+e2e_expect_at "$screen" 64 9 "10"
+e2e_expect_at "$screen" 1 20 "Pick For ABSOLUTE Winner: __________________________ H/M/P: __"
+
+# ---- out of the review and the program
+e2e_send F10
+e2e_wait_for "Section for Reviewing Picks"
+e2e_send F10
+e2e_wait_for "F10:Exit TOLVAR"
+e2e_send F10
+e2e_expect_exit 0 10
+e2e_pass "picks of two sheets entered, scores entered on the blank, HIT, miss and Push shown"
