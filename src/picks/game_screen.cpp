@@ -107,6 +107,7 @@ void DrawGameScreen(Program& program) {
 void ShowGame(Program& program, int gameIndex) {
   DrawGameScreen(program);
   ShowHeading(program);
+  if (gameIndex < 1 || gameIndex > kMaxGames) return;
 
   const GameSheetRecord& sheet = program.SheetBuffer;
   const GameEntry& game = sheet.Game(gameIndex);

@@ -69,6 +69,7 @@ std::string PickedTeamName(const GameEntry& game, int team) {
 }  // namespace
 
 void ShowPicksAndOutcome(Program& program, int gameIndex) {
+  if (gameIndex < 1 || gameIndex > kMaxGames) return;
   const GameEntry& game = program.SheetBuffer.Game(gameIndex);
   if (!game.GamePicked) return;
   if (!game.SpreadPicked) {

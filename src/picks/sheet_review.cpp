@@ -30,15 +30,13 @@ KeyPress ReadKeyPress(Program& program) {
   return {false, static_cast<std::uint8_t>(UpperCase(std::string(1, static_cast<char>(first)))[0])};
 }
 
-// A message with a key wait; an extended key is read whole so that its
-// second code does not reach the next prompt.
+// A message with a key wait.
 void ShowNotice(Program& program, const std::string& line1, const std::string& line2) {
   OpenPopup(program, 12, 10, 56, 7);
   WriteAt(program, 4, 3, line1);
   WriteAt(program, 4, 4, line2);
   WriteAt(program, 4, 6, "Hit any key to continue.");
-  WaitAnyKey(program);
-  if (program.LastKey == 0) program.ReadKey();
+  WaitWholeKey(program);
   ClosePopup(program);
 }
 
