@@ -1,6 +1,7 @@
 #include "results/weekly_calculation.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "gamedays/day_file.hpp"
 #include "gamedays/game_sheet_record.hpp"
@@ -62,6 +63,9 @@ std::optional<int> FirstGameWithoutScores(const GameSheetRecord& blank, int coun
 // already in SheetBuffer. False when a sheet could not be read (shown).
 bool AppendWeeklyBlocks(Program& program, std::string& report, int gameCount) {
   const long last = SheetCount(program) - 1;
+  // Room for the whole report at once: a block is under 200 characters and
+  // a heading under 900 for every 16 blocks.
+  report.reserve(static_cast<std::size_t>(last) * 200 + static_cast<std::size_t>(last / 16 + 1) * 900 + 2);
   for (long r = 1; r <= last; ++r) {
     if (!ReadSheet(program, r)) return false;
     if (program.ReportLineCount > kSummaryLastBlockStart) PrintResultsHeader(program, report, SummaryKind::Weekly);
@@ -132,18 +136,24 @@ void AppendSummaryBlock(std::string& report, std::string_view lastName, std::str
                         const SummaryCounts& c) {
   const long hits = c.CollegeSpreadHits + c.CollegeAbsoluteHits + c.ProSpreadHits + c.ProAbsoluteHits;
   const long misses = c.CollegeSpreadMisses + c.CollegeAbsoluteMisses + c.ProSpreadMisses + c.ProAbsoluteMisses;
-  report += "\n";
-  report += RightAlign(lastName, 16) + "/" + RightAlign(c.CollegeSpreadHits, 5) +
-            RightAlign(c.CollegeSpreadMisses, 7) + RightAlign(c.CollegeAbsoluteHits, 6) +
-            RightAlign(c.CollegeAbsoluteMisses, 7) + RightAlign(c.ProSpreadHits, 9) +
-            RightAlign(c.ProSpreadMisses, 7) + RightAlign(c.ProAbsoluteHits, 7) + RightAlign(c.ProAbsoluteMisses, 7) +
-            "\n";
-  report += RightAlign(firstName, 16) +
-            FormatRatio(c.CollegeSpreadHits, c.CollegeSpreadHits + c.CollegeSpreadMisses, 11, 3) +
-            FormatRatio(c.CollegeAbsoluteHits, c.CollegeAbsoluteHits + c.CollegeAbsoluteMisses, 13, 3) +
-            FormatRatio(c.ProSpreadHits, c.ProSpreadHits + c.ProSpreadMisses, 16, 3) +
-            FormatRatio(c.ProAbsoluteHits, c.ProAbsoluteHits + c.ProAbsoluteMisses, 14, 3) +
-            FormatRatio(hits, hits + misses, 8, 3) + "\n";
+  // Piece by piece into the report: the summary of a big day has tens of
+  // thousands of blocks.
+  report += '\n';
+  report += RightAlign(lastName, 16);
+  report += '/';
+  const std::pair<long, int> counts[] = {
+      {c.CollegeSpreadHits, 5}, {c.CollegeSpreadMisses, 7}, {c.CollegeAbsoluteHits, 6},
+      {c.CollegeAbsoluteMisses, 7}, {c.ProSpreadHits, 9}, {c.ProSpreadMisses, 7},
+      {c.ProAbsoluteHits, 7}, {c.ProAbsoluteMisses, 7}};
+  for (const auto& [value, width] : counts) report += RightAlign(value, width);
+  report += '\n';
+  report += RightAlign(firstName, 16);
+  report += FormatRatio(c.CollegeSpreadHits, c.CollegeSpreadHits + c.CollegeSpreadMisses, 11, 3);
+  report += FormatRatio(c.CollegeAbsoluteHits, c.CollegeAbsoluteHits + c.CollegeAbsoluteMisses, 13, 3);
+  report += FormatRatio(c.ProSpreadHits, c.ProSpreadHits + c.ProSpreadMisses, 16, 3);
+  report += FormatRatio(c.ProAbsoluteHits, c.ProAbsoluteHits + c.ProAbsoluteMisses, 14, 3);
+  report += FormatRatio(hits, hits + misses, 8, 3);
+  report += '\n';
 }
 
 void PrintWeeklySummary(Program& program) {

@@ -1,0 +1,121 @@
+// The weekly calculation over the largest day (32,767 sheets of 20 games)
+// beside a plain read of the same day file plus a write of the report's
+// size, with the process's peak memory. The program's main is in the
+// other benchmark file of this folder.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gamedays/day_file.hpp"
+#include "gamedays/game_sheet_record.hpp"
+#include "results/weekly_calculation.hpp"
+#include "support/test_program.hpp"
+
+namespace tolvar {
+namespace {
+
+long PeakKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A day of 20 scored games, half college, and `sheets` participant sheets
+// with every game picked both ways.
+void WriteBigDay(test::TestProgram& t, long sheets) {
+  InitGameSheet(t.Run);
+  GameSheetRecord& s = t.Run.SheetBuffer;
+  s.OwnerLastName = kBlankOwnerName;
+  s.GameCount = kMaxGames;
+  for (int k = 1; k <= kMaxGames; ++k) {
+    GameEntry& g = s.Game(k);
+    g.Team1Name = "HOME TEAM " + std::to_string(k);
+    g.Team2Name = "VISITING TEAM " + std::to_string(k);
+    g.GameKind = k % 2 ? 'C' : 'P';
+    g.Favorite = static_cast<std::uint8_t>(1 + k % 2);
+    g.PointSpread = 3.5;
+    g.Team1Score = 10.0 + k;
+    g.Team2Score = 14.0;
+    g.ScoreEntered = 1;
+  }
+  // Written record by record, so that building the file adds nothing to the
+  // peak memory measured.
+  std::FILE* out = std::fopen((t.Dir / "WEEK1.FB").c_str(), "wb");
+  std::fwrite(&s, sizeof s, 1, out);
+  for (long r = 1; r <= sheets; ++r) {
+    GameSheetRecord sheet = s;
+    sheet.OwnerLastName = "PARTICIPANT" + std::to_string(r % 10000);
+    sheet.OwnerFirstName = "FIRST";
+    for (int k = 1; k <= kMaxGames; ++k) {
+      GameEntry& g = sheet.Game(k);
+      g.GamePicked = 1;
+      g.SpreadPicked = 1;
+      g.WinnerPick = static_cast<std::uint8_t>(1 + (r + k) % 2);
+      g.SpreadPick = static_cast<std::uint8_t>(1 + (r * k) % 2);
+    }
+    std::fwrite(&sheet, sizeof sheet, 1, out);
+  }
+  std::fclose(out);
+}
+
+void FreshPrinter(test::TestProgram& t) {
+  t.Run.Printer.Close();
+  std::filesystem::remove(t.Dir / kPrinterFileName);
+  t.Run.Printer.Open(t.Dir / kPrinterFileName);
+}
+
+void BM_WeeklyCalculation(benchmark::State& state) {
+  test::TestProgram t;
+  WriteBigDay(t, state.range(0));
+  std::uintmax_t reportSize = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreshPrinter(t);
+    t.Keys.Clear();
+    t.Keys.Char('W').Line("WEEK1").Enter();
+    state.ResumeTiming();
+    CalculateResults(t.Run);
+    state.PauseTiming();
+    reportSize = std::filesystem::file_size(t.Dir / kPrinterFileName);
+    if (t.Keys.Remaining() != 0 || reportSize == 0) state.SkipWithError("the summary was not printed");
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(std::filesystem::file_size(t.Dir / "WEEK1.FB")));
+  state.counters["report_bytes"] = static_cast<double>(reportSize);
+  state.counters["peak_KiB"] = static_cast<double>(PeakKiB());
+}
+BENCHMARK(BM_WeeklyCalculation)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: the day file read in large blocks and a file of the report's
+// size written and flushed, as the printer channel does.
+void BM_PlainReadAndReportWrite(benchmark::State& state) {
+  test::TestProgram t;
+  WriteBigDay(t, state.range(0));
+  // The report of this day: measured once, outside the timing.
+  t.Keys.Char('W').Line("WEEK1").Enter();
+  CalculateResults(t.Run);
+  const std::string report(std::filesystem::file_size(t.Dir / kPrinterFileName), 'x');
+  std::vector<char> buffer(1 << 16);
+  for (auto _ : state) {
+    std::FILE* in = std::fopen((t.Dir / "WEEK1.FB").c_str(), "rb");
+    std::size_t total = 0;
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) total += n;
+    std::fclose(in);
+    benchmark::DoNotOptimize(total);
+    std::FILE* out = std::fopen((t.Dir / "report").c_str(), "wb");
+    std::fwrite(report.data(), 1, report.size(), out);
+    std::fflush(out);
+    std::fclose(out);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(std::filesystem::file_size(t.Dir / "WEEK1.FB")));
+}
+BENCHMARK(BM_PlainReadAndReportWrite)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace tolvar
