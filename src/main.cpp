@@ -1,6 +1,7 @@
 // tolvar: the football pool program. Runs in the current directory, which
 // holds the pool's files; takes no arguments.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,11 @@ int main() {
   } catch (const tolvar::QuitSignal& quit) {
     terminal.Stop(nullptr);
     exitCode = 128 + quit.Signal;
+  } catch (const std::exception& failure) {
+    // Give the terminal back first, so the message is seen in the shell.
+    terminal.Stop(nullptr);
+    std::fprintf(stderr, "tolvar: stopped by an internal error: %s\n", failure.what());
+    exitCode = 70;
   }
   return exitCode;
 }

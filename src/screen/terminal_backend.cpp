@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <langinfo.h>
 
 #include "screen/cp437.hpp"
@@ -104,9 +105,13 @@ bool TerminalBackend::Start(std::string* error) {
   if (terminal_ == nullptr) {
     ReleaseSignals();
     const char* type = std::getenv("TERM");
-    if (error)
-      *error = std::string("cannot use the terminal type \"") + (type ? type : "") +
-               "\" (is TERM set, and its terminfo entry installed?)";
+    if (error) {
+      if (type == nullptr || *type == '\0')
+        *error = "the terminal type is not set (TERM is empty)";
+      else
+        *error = std::string("cannot use the terminal type \"") + type +
+                 "\" (no terminfo entry for it is installed)";
+    }
     return false;
   }
   set_term(terminal_);
@@ -115,7 +120,8 @@ bool TerminalBackend::Start(std::string* error) {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMs);
+  // A delay the user chose through ESCDELAY is kept.
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
   if (has_colors() && start_color() == OK)
     depth_ = ChooseColorDepth(true, COLORS, COLOR_PAIRS);
   else
@@ -168,7 +174,7 @@ std::optional<KeyEvent> TerminalBackend::PollKey(const TextScreen& screen, std::
 }
 
 std::optional<KeyEvent> TerminalBackend::ReadKeyUntil(const TextScreen& screen, Deadline deadline) {
-  if (!started_) throw QuitSignal{SIGHUP};
+  if (!started_) throw std::logic_error("a key was read from a terminal that is not taken over");
   Show(screen);
   for (;;) {
     if (const int sig = PendingQuitSignal()) throw QuitSignal{sig};

@@ -23,8 +23,12 @@ int gOutputFd = -1;
 struct termios gSavedModes;
 bool gHaveSavedModes = false;
 
-constexpr int kQuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// SIGQUIT (Ctrl-\) too: a person who types it wants the program to end,
+// and its default action would leave the terminal unusable.
+constexpr int kQuitSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Every signal whose default action ends the program at once, which the
+// program might receive while it holds the terminal.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 
 struct SavedHandler {
   int Signal = 0;

@@ -1,8 +1,8 @@
-// Signals while the program holds the terminal. SIGTERM, SIGHUP and SIGINT
-// are only noted; the key loop sees them and the run ends in order. A fatal
-// signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) gives the terminal back
-// at once, with nothing but async-signal-safe calls, and then takes its
-// default course.
+// Signals while the program holds the terminal. SIGTERM, SIGHUP, SIGINT and
+// SIGQUIT are only noted; the key loop sees them and the run ends in order.
+// A fatal signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL and the like)
+// gives the terminal back at once, with nothing but async-signal-safe calls,
+// and then takes its default course.
 #pragma once
 
 #include <string>

@@ -88,9 +88,9 @@ e2e_setup() {
 e2e_write_wrapper() {
   cat >"$E2E_DIR/bin/tolvar" <<EOF
 #!/bin/sh
-# A Ctrl-C meant for the program must not end this script before it notes
-# the exit code; no core files in the data directory.
-trap : INT
+# A Ctrl-C or Ctrl-\ meant for the program must not end this script
+# before it notes the exit code; no core files in the data directory.
+trap : INT QUIT
 ulimit -c 0
 rm -f "$E2E_OUT/pid" "$E2E_OUT/rc" "$E2E_OUT/stty.before" "$E2E_OUT/stty.after"
 stty -a >"$E2E_OUT/stty.before"
@@ -239,14 +239,16 @@ e2e_wait_file() {
   done
 }
 
-# Starts the program the way a person does: types its name at the prompt.
-# Waits until it runs and has taken over the screen.
+# e2e_run_tolvar [COMMAND]: starts the program the way a person does, by
+# typing its name (or COMMAND, which runs `tolvar`) at the prompt. Waits
+# until it runs and has taken over the screen.
 e2e_run_tolvar() {
+  local command=${1:-tolvar}
   E2E_RUNS=$((E2E_RUNS + 1))
   rm -f "$E2E_OUT/pid" "$E2E_OUT/rc"
   local before
   e2e_capture before
-  e2e_type "tolvar"
+  e2e_type "$command"
   e2e_send Enter
   e2e_wait_file "$E2E_OUT/pid" 10
   e2e_wait_change "$before" 10 || e2e_fail "the program did not draw anything"

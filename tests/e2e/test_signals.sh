@@ -1,7 +1,8 @@
-# Signals while the program holds the terminal: SIGTERM, SIGHUP and Ctrl-C
-# (SIGINT) end it in order with exit code 128 + the signal; a fatal signal
-# (SIGSEGV, SIGABRT) still gives the terminal back before the program dies
-# of it. Every time the terminal must be as it was before the run.
+# Signals while the program holds the terminal: SIGTERM, SIGHUP, Ctrl-C
+# (SIGINT) and Ctrl-\ (SIGQUIT) end it in order with exit code 128 + the
+# signal; a fatal signal (SIGSEGV, SIGABRT) still gives the terminal back
+# before the program dies of it. Every time the terminal must be as it was
+# before the run.
 #
 # Usage: bash test_signals.sh path/to/tolvar
 here=${BASH_SOURCE[0]%/*}
@@ -40,6 +41,7 @@ signal_run() {
 signal_run kill TERM 143
 signal_run kill HUP 129
 signal_run keys C-c 130
+signal_run keys 'C-\' 131
 # Fatal signals: the program dies of the signal itself.
 signal_run kill SEGV 139
 signal_run kill ABRT 134

@@ -1,7 +1,8 @@
 # Terminals of other kinds: one of 8 colours (screen: bright text shown
 # bold, pairs for 8 x 8 colours) and one without an alternate screen
 # (linux: the program's last screen stays where it was drawn). Both leave
-# the exit page in the shell and the terminal as it was.
+# the exit page in the shell and the terminal as it was. And a run with no
+# locale in the environment, which still draws the frames in UTF-8.
 #
 # Usage: bash test_terminal_kinds.sh path/to/tolvar
 here=${BASH_SOURCE[0]%/*}
@@ -76,3 +77,14 @@ done
 e2e_expect_modes_restored
 e2e_expect_shell_usable
 e2e_pass "TERM=linux: no alternate screen, exit page left in place"
+
+# --- no locale in the environment -------------------------------------------
+e2e_start_terminal tmux-256color
+e2e_run_tolvar "env -u LANG -u LC_ALL -u LC_CTYPE tolvar"
+e2e_reach_main_menu
+((E2E_SAW_FRAME)) || e2e_fail "without a locale the framed page's frame was not drawn"
+e2e_send F10
+e2e_expect_exit 0 10
+e2e_wait_for "Thanks for Using this Product" 5
+e2e_expect_modes_restored
+e2e_pass "no locale set: frames still drawn"
