@@ -186,7 +186,11 @@ bool ReplacementFile::Begin(const fs::path& dir, std::string_view name) {
   fd_ = ::mkstemp(pattern.data());
   if (fd_ < 0) return Fail("cannot create a file in " + dir.string());
   temp_ = pattern;
-  ::fchmod(fd_, 0644);
+  // The new file takes the old one's permissions; a new name gets the usual
+  // ones for a data file (mkstemp's are owner-only).
+  struct stat old {};
+  const mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  ::fchmod(fd_, mode);
   file_ = ::fdopen(fd_, "wb");
   if (file_ == nullptr) return Fail("cannot write " + temp_.filename().string());
   return true;

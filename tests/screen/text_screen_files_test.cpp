@@ -90,11 +90,13 @@ TEST(ReplacementFile, ReplacesOnlyOnCommitAndKeepsTheExistingSpelling) {
     EXPECT_EQ(t.FileBytes("week1.fb"), "old");  // untouched until the commit
   }  // abandoned
   EXPECT_EQ(t.FileBytes("week1.fb"), "old");
+  std::filesystem::permissions(t.Dir / "week1.fb", std::filesystem::perms(0640));
   ReplacementFile r;
   ASSERT_TRUE(r.Begin(t.Dir, "WEEK1.FB"));
   ASSERT_TRUE(r.Append("new!", 4));
   ASSERT_TRUE(r.Commit());
   EXPECT_EQ(t.FileBytes("week1.fb"), "new!");
+  EXPECT_EQ(std::filesystem::status(t.Dir / "week1.fb").permissions(), std::filesystem::perms(0640));
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(t.Dir)) ++files;
   EXPECT_EQ(files, 2);  // week1.fb and LPT1: no temporary left behind, no second spelling
