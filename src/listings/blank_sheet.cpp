@@ -1,3 +1,4 @@
+#include "screen/report.hpp"
 #include "listings/blank_sheet.hpp"
 
 #include <string>
@@ -19,7 +20,7 @@ constexpr int kLastGameStart = 59;
 
 const std::string kStarRule = std::string(5, ' ') + std::string(70, '*');
 
-void AppendBlankSheetHeading(Program& program, std::string& report) {
+void AppendBlankSheetHeading(Program& program, Report& report) {
   program.ReportPageNumber += 1;
   if (program.ReportPageNumber > 1) {
     PrintListingTrailer(report);
@@ -41,7 +42,7 @@ void AppendBlankSheetHeading(Program& program, std::string& report) {
 // One game: the favorite first from column 6 with its spread ending in
 // column 35, its A and S in 38 and 41; the other team from column 46, its
 // A and S in 72 and 75.
-void AppendBlankGameLine(std::string& report, const GameEntry& game) {
+void AppendBlankGameLine(Report& report, const GameEntry& game) {
   std::string first = game.Team1Name.Str();
   std::string second = game.Team2Name.Str();
   if (game.Favorite == 2) std::swap(first, second);
@@ -66,7 +67,7 @@ void PrintBlankSheet(Program& program) {
   CloseDayFile(program);
   if (!read) return;
 
-  std::string report;
+  Report report;
   const GameSheetRecord& blank = program.SheetBuffer;
   for (int g = 1; g <= blank.GameCount.Get(); ++g) {
     if (program.ReportLineCount > kLastGameStart) AppendBlankSheetHeading(program, report);

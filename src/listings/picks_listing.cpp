@@ -1,3 +1,4 @@
+#include "screen/report.hpp"
 #include "listings/picks_listing.hpp"
 
 #include <string>
@@ -84,7 +85,7 @@ long AskParticipantSheet(Program& program) {
   return record > 0 ? record : 0;
 }
 
-void AppendListingHeading(Program& program, std::string& report) {
+void AppendListingHeading(Program& program, Report& report) {
   const GameSheetRecord& sheet = program.SheetBuffer;
   program.ReportPageNumber += 1;
   if (program.ReportPageNumber > 1) {
@@ -111,7 +112,7 @@ struct ListingRow {
   std::string WinnerMark = " ";
 };
 
-void AppendListingGame(std::string& report, const GameEntry& game) {
+void AppendListingGame(Report& report, const GameEntry& game) {
   ListingRow rows[2];
   rows[0].Team = game.Team1Name.Str();
   rows[1].Team = game.Team2Name.Str();
@@ -142,7 +143,7 @@ std::string ListingSpreadText(const GameEntry& game) {
   return FormatReal(spread, 3, 1).substr(0, 4);
 }
 
-void PrintListingTrailer(std::string& report) {
+void PrintListingTrailer(Report& report) {
   report += "\n";
   report += std::string(10, ' ') + SpacedRule('=', 30) + "\n";
   report += std::string(10, ' ') + "End of the TOLVAR printout.\n";
@@ -154,7 +155,7 @@ void PrintPicksListing(Program& program) {
   program.WalkAllSheets = false;
   if (AskParticipantSheet(program) == 0) return;
 
-  std::string report;
+  Report report;
   const GameSheetRecord& sheet = program.SheetBuffer;
   for (int g = 1; g <= sheet.GameCount.Get(); ++g) {
     if (program.ReportLineCount > kLastGameStart) AppendListingHeading(program, report);

@@ -3,6 +3,7 @@
 // pieces the blank game sheet printout shares with it.
 #pragma once
 
+#include "screen/report.hpp"
 #include <string>
 
 namespace tolvar {
@@ -19,7 +20,7 @@ void PrintPicksListing(Program& program);
 
 // Appends the closing block of a listing page: an empty line, the rule of
 // equals signs and a closing line.
-void PrintListingTrailer(std::string& report);
+void PrintListingTrailer(Report& report);
 
 // The point spread as a listing shows it: one decimal in at least 3
 // columns, at most 4 characters ("3.5", "10.0"), or "pick" for 0.

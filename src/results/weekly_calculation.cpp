@@ -1,3 +1,4 @@
+#include "screen/report.hpp"
 #include "results/weekly_calculation.hpp"
 
 #include <optional>
@@ -61,11 +62,8 @@ std::optional<int> FirstGameWithoutScores(const GameSheetRecord& blank, int coun
 
 // Scores every sheet of the open day file into the report, the blank
 // already in SheetBuffer. False when a sheet could not be read (shown).
-bool AppendWeeklyBlocks(Program& program, std::string& report, int gameCount) {
+bool AppendWeeklyBlocks(Program& program, Report& report, int gameCount) {
   const long last = SheetCount(program) - 1;
-  // Room for the whole report at once: a block is under 200 characters and
-  // a heading under 900 for every 16 blocks.
-  report.reserve(static_cast<std::size_t>(last) * 200 + static_cast<std::size_t>(last / 16 + 1) * 900 + 2);
   for (long r = 1; r <= last; ++r) {
     if (!ReadSheet(program, r)) return false;
     if (program.ReportLineCount > kSummaryLastBlockStart) PrintResultsHeader(program, report, SummaryKind::Weekly);
@@ -107,7 +105,7 @@ SummaryCounts ScoreSheet(const GameSheetRecord& sheet, int gameCount) {
   return c;
 }
 
-void PrintResultsHeader(Program& program, std::string& report, SummaryKind kind) {
+void PrintResultsHeader(Program& program, Report& report, SummaryKind kind) {
   const CalendarDate today = program.Today();
   program.ReportPageNumber += 1;
   if (program.ReportPageNumber != 1) report += "\f\n";
@@ -132,7 +130,7 @@ void PrintResultsHeader(Program& program, std::string& report, SummaryKind kind)
   program.ReportLineCount = 11;
 }
 
-void AppendSummaryBlock(std::string& report, std::string_view lastName, std::string_view firstName,
+void AppendSummaryBlock(Report& report, std::string_view lastName, std::string_view firstName,
                         const SummaryCounts& c) {
   const long hits = c.CollegeSpreadHits + c.CollegeAbsoluteHits + c.ProSpreadHits + c.ProAbsoluteHits;
   const long misses = c.CollegeSpreadMisses + c.CollegeAbsoluteMisses + c.ProSpreadMisses + c.ProAbsoluteMisses;
@@ -179,7 +177,7 @@ void PrintWeeklySummary(Program& program) {
     return;
   }
 
-  std::string report;
+  Report report;
   const bool complete = AppendWeeklyBlocks(program, report, gameCount);
   // The file was only read, so a failed close loses nothing of the report.
   CloseDayFile(program);

@@ -3,6 +3,7 @@
 // pages the year-to-date printout shares.
 #pragma once
 
+#include "screen/report.hpp"
 #include <string>
 #include <string_view>
 
@@ -46,11 +47,11 @@ SummaryCounts ScoreSheet(const GameSheetRecord& sheet, int gameCount);
 // Appends a page heading to the report: a form feed first except on page 1,
 // then the eleven heading lines. Bumps ReportPageNumber and sets
 // ReportLineCount to 11.
-void PrintResultsHeader(Program& program, std::string& report, SummaryKind kind);
+void PrintResultsHeader(Program& program, Report& report, SummaryKind kind);
 
 // Appends one participant's three-line block (an empty line, the last name
 // with the counts, the first name with the ratios).
-void AppendSummaryBlock(std::string& report, std::string_view lastName, std::string_view firstName,
+void AppendSummaryBlock(Report& report, std::string_view lastName, std::string_view firstName,
                         const SummaryCounts& counts);
 
 }  // namespace tolvar

@@ -1,3 +1,4 @@
+#include "screen/report.hpp"
 #include "results/year_to_date.hpp"
 
 #include <string>
@@ -28,7 +29,7 @@ SummaryCounts TotalsOf(const ParticipantRecord& r) {
 
 // Appends a block for every record of the open participant file. False when
 // a record could not be read or is damaged (shown).
-bool AppendYearToDateBlocks(Program& program, std::string& report) {
+bool AppendYearToDateBlocks(Program& program, Report& report) {
   const long count = ParticipantCount(program);
   for (long r = 0; r < count; ++r) {
     if (!ReadParticipant(program, r)) return false;
@@ -54,7 +55,7 @@ void PrintYearToDate(Program& program) {
   // created under the name every other section opens.
   OpenParticipantFile(program, kParticipantFileName);
   if (!program.FoundFlag) return;
-  std::string report;
+  Report report;
   const bool complete = AppendYearToDateBlocks(program, report);
   // Only read: a failed close loses nothing of the report.
   CloseParticipantFile(program);

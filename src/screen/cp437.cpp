@@ -91,14 +91,19 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
-std::string Cp437TextToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void AppendCp437TextAsUtf8(std::string& out, std::string_view text) {
+  out.reserve(out.size() + text.size());
   for (char c : text) {
     const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x20 || byte == 0x7F) out.push_back(c);  // line ends, form feeds stay controls
+    // Plain ASCII, line ends and form feeds are the same bytes in UTF-8.
+    if (byte < 0x80) out.push_back(c);
     else AppendUtf8(out, Cp437ToUnicode(byte));
   }
+}
+
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string out;
+  AppendCp437TextAsUtf8(out, text);
   return out;
 }
 

@@ -19,5 +19,6 @@ void AppendUtf8(std::string& out, char32_t code);
 std::string Cp437ToUtf8(std::string_view text);
 // Text for a file: control codes (line ends, form feeds) stay as they are.
 std::string Cp437TextToUtf8(std::string_view text);
+void AppendCp437TextAsUtf8(std::string& out, std::string_view text);
 
 }  // namespace tolvar

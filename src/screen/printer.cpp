@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "screen/cp437.hpp"
+#include "screen/report.hpp"
 
 namespace tolvar {
 
@@ -18,6 +22,9 @@ bool PrinterChannel::Open(const std::filesystem::path& path) {
     error_ = "cannot open " + path_.string() + ": " + std::strerror(errno);
     return false;
   }
+  // Reports are written in large pieces of their own; unbuffered, nothing of
+  // a failed report can linger in a buffer and reach the file later.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
   return true;
 }
 
@@ -26,15 +33,36 @@ void PrinterChannel::Close() {
   file_ = nullptr;
 }
 
-bool PrinterChannel::Print(std::string_view report) {
-  if (file_ == nullptr && !Open(path_)) return false;
-  const std::string text = Cp437TextToUtf8(report);
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
-    error_ = "cannot write " + path_.string() + ": " + std::strerror(errno);
-    std::clearerr(file_);
+bool PrinterChannel::Print(Report& report) {
+  if (!report.Ok()) {
+    error_ = report.Error();
     return false;
   }
-  return true;
+  if (file_ == nullptr && !Open(path_)) return false;
+  // Where this report starts, to take back a part of it after a failure.
+  struct stat before {};
+  const bool canTakeBack = ::fstat(::fileno(file_), &before) == 0 && S_ISREG(before.st_mode);
+  std::string utf8;
+  const bool written = report.ForEachPiece([this, &utf8](std::string_view piece) {
+    utf8.clear();
+    AppendCp437TextAsUtf8(utf8, piece);
+    return std::fwrite(utf8.data(), 1, utf8.size(), file_) == utf8.size();
+  });
+  if (written && std::fflush(file_) == 0) return true;
+  error_ = report.Ok() ? "cannot write " + path_.string() + ": " + std::strerror(errno) : report.Error();
+  std::clearerr(file_);
+  if (canTakeBack) {
+    std::fflush(file_);
+    std::clearerr(file_);
+    if (::ftruncate(::fileno(file_), before.st_size) != 0) error_ += " (part of it stays in the file)";
+  }
+  return false;
+}
+
+bool PrinterChannel::Print(std::string_view text) {
+  Report report;
+  report += text;
+  return Print(report);
 }
 
 }  // namespace tolvar

@@ -10,6 +10,8 @@
 
 namespace tolvar {
 
+class Report;
+
 // The printer file's name in the data directory.
 inline constexpr const char* kPrinterFileName = "LPT1";
 
@@ -26,8 +28,11 @@ class PrinterChannel {
   void Close();
 
   // Appends a whole report (code page 437 text, '\n' line ends, form feeds)
-  // and flushes it; false when it could not be written in full.
-  bool Print(std::string_view report);
+  // and flushes it. False when it could not be written in full; what of it
+  // reached the file is then cut off again, so the file holds the whole
+  // report or none of it.
+  bool Print(Report& report);
+  bool Print(std::string_view text);
 
   const std::filesystem::path& Path() const { return path_; }
   const std::string& LastError() const { return error_; }

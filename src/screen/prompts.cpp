@@ -4,6 +4,7 @@
 #include "screen/host.hpp"
 #include "screen/input.hpp"
 #include "screen/popup.hpp"
+#include "screen/report.hpp"
 
 namespace tolvar {
 
@@ -92,7 +93,13 @@ void ShowProblem(Host& host, std::initializer_list<std::string_view> lines) {
   ClosePopup(host);
 }
 
-bool PrintReport(Host& host, std::string_view report) {
+bool PrintReport(Host& host, std::string_view text) {
+  Report report;
+  report += text;
+  return PrintReport(host, report);
+}
+
+bool PrintReport(Host& host, Report& report) {
   if (!host.Printer.Print(report)) {
     ShowProblem(host, {"The printout could not be written:", host.Printer.LastError(),
                        "Nothing of it was printed."});

@@ -10,6 +10,7 @@
 namespace tolvar {
 
 class Host;
+class Report;
 
 // White on blue (attribute 0x1F).
 void NormalColors(Host& host);
@@ -37,6 +38,7 @@ void ShowProblem(Host& host, std::initializer_list<std::string_view> lines);
 
 // Sends a finished report to the printer channel whole and says where it
 // went (or why it could not), waiting for a key. False when it failed.
+bool PrintReport(Host& host, Report& report);
 bool PrintReport(Host& host, std::string_view report);
 
 }  // namespace tolvar

@@ -1,5 +1,6 @@
 #include "screen/record_types.hpp"
 
+#include <bit>
 #include <cmath>
 
 namespace tolvar {
@@ -14,12 +15,14 @@ double Real6::ToDouble() const {
   if (exponent == 0) return 0.0;
   std::uint64_t fraction = 0;
   for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | Bytes[i];
-  const bool negative = (fraction >> kFractionBits) & 1U;
+  const std::uint64_t sign = (fraction >> kFractionBits) & 1U;
   fraction &= (std::uint64_t{1} << kFractionBits) - 1;
-  // 1 + f / 2^39 has 40 significant bits: exact in a double.
-  const double mantissa = 1.0 + std::ldexp(static_cast<double>(fraction), -kFractionBits);
-  const double value = std::ldexp(mantissa, exponent - kBias);
-  return negative ? -value : value;
+  // The same number as a double, bit for bit: every exponent 1..255 is a
+  // normal double exponent, and the 39 fraction bits fit in its 52.
+  const std::uint64_t bits = (sign << 63) |
+                             (static_cast<std::uint64_t>(exponent - kBias + 1023) << 52) |
+                             (fraction << (52 - kFractionBits));
+  return std::bit_cast<double>(bits);
 }
 
 std::optional<Real6> Real6::FromDouble(double value) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "screen/cp437.hpp"
 #include "screen/data_files.hpp"
 #include "screen/printer.hpp"
+#include "screen/report.hpp"
 #include "screen/prompts.hpp"
 #include "screen/text_screen.hpp"
 #include "support/scripted_backend.hpp"
@@ -131,6 +135,66 @@ TEST(PrintReport, ReportsWhereThePrintoutWentOrWhyNot) {
   EXPECT_FALSE(PrintReport(t.Run, "x\n"));
   EXPECT_TRUE(t.Keys.WasShown("P  R  O  B  L  E  M"));
   EXPECT_EQ(t.Keys.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tolvar
+
+namespace tolvar {
+namespace {
+
+// Limits how large this process may make a file, for the length of a test.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(Report, ALargeReportSpillsAndComesBackWhole) {
+  Report report;
+  std::string expected;
+  for (int i = 0; i < 40000; ++i) {
+    const std::string line = "line " + std::to_string(i) + " \x81\n";
+    report += line;
+    expected += line;
+  }
+  ASSERT_TRUE(report.Ok());
+  EXPECT_EQ(report.Text(), expected);
+  report += "more\f";
+  EXPECT_EQ(report.Text(), expected + "more\f");
+
+  TestProgram t;
+  ASSERT_TRUE(t.Run.Printer.Print(report));
+  EXPECT_EQ(t.Printed(), Cp437TextToUtf8(expected + "more\f"));
+}
+
+TEST(Report, APrinterFileThatCannotTakeTheWholeReportKeepsNoneOfIt) {
+  TestProgram t;
+  ASSERT_TRUE(t.Run.Printer.Print("an earlier printout\n\f"));
+  const std::string before = t.Printed();
+  Report report;
+  for (int i = 0; i < 20000; ++i) report += "a line of a long weekly summary\n";
+  {
+    FileSizeLimit limit(before.size() + 100000);
+    EXPECT_FALSE(t.Run.Printer.Print(report));
+  }
+  EXPECT_EQ(t.Printed(), before);
+  EXPECT_FALSE(t.Run.Printer.LastError().empty());
+  ASSERT_TRUE(t.Run.Printer.Print("next\n"));  // the channel goes on
+  EXPECT_EQ(t.Printed(), before + "next\n");
 }
 
 }  // namespace
