@@ -15,23 +15,14 @@
 #include "gamedays/day_file.hpp"
 #include "gamedays/game_sheet_record.hpp"
 #include "screen/keys.hpp"
+#include "peak_memory.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
 namespace {
 
-// The peak resident memory is reset first, so that each run reports its
-// own peak, not the process's highest so far.
-void ResetPeakMemory() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-long PeakMemoryKiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
+using bench::PeakMemoryKiB;
+using bench::ResetPeakMemory;
 
 // A day of 20 games and `sheets` sheets with every game picked, written
 // record by record so that building it does not raise the peak memory.

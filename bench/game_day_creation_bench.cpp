@@ -16,16 +16,14 @@
 #include "participants/participant_file.hpp"
 #include "participants/participant_record.hpp"
 #include "screen/keys.hpp"
+#include "peak_memory.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
 namespace {
 
-long PeakMemoryKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+using bench::PeakMemoryKiB;
+using bench::ResetPeakMemory;
 
 // Written record by record, so that the benchmark itself holds no copy of
 // the file and the peak memory is the run's.
@@ -52,6 +50,7 @@ void BM_CreateGameDay(benchmark::State& state) {
   test::TestProgram source;
   WriteParticipants(source, state.range(0));
   std::uintmax_t size = 0;
+  ResetPeakMemory();
   for (auto _ : state) {
     // A fresh run each pass (its key script keeps every screen it showed),
     // over a data directory holding the participants and an old day.

@@ -13,16 +13,14 @@
 #include "gamedays/day_file.hpp"
 #include "gamedays/game_sheet_record.hpp"
 #include "results/weekly_calculation.hpp"
+#include "peak_memory.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
 namespace {
 
-long PeakKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+using bench::PeakMemoryKiB;
+using bench::ResetPeakMemory;
 
 // A day of 20 scored games, half college, and `sheets` participant sheets
 // with every game picked both ways.
@@ -72,6 +70,7 @@ void BM_WeeklyCalculation(benchmark::State& state) {
   test::TestProgram t;
   WriteBigDay(t, state.range(0));
   std::uintmax_t reportSize = 0;
+  ResetPeakMemory();
   for (auto _ : state) {
     state.PauseTiming();
     FreshPrinter(t);
@@ -87,7 +86,7 @@ void BM_WeeklyCalculation(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(std::filesystem::file_size(t.Dir / "WEEK1.FB")));
   state.counters["report_bytes"] = static_cast<double>(reportSize);
-  state.counters["peak_KiB"] = static_cast<double>(PeakKiB());
+  state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
 }
 BENCHMARK(BM_WeeklyCalculation)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 

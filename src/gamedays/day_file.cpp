@@ -70,9 +70,7 @@ long SheetCount(const Program& program) { return program.DayFile.RecordCount(); 
 
 namespace {
 
-bool IsStoredNumber(const Real6& r) {
-  return r.IsCanonical() && std::fabs(r.ToDouble()) <= kLargestStoredNumber;
-}
+bool IsStoredNumber(const Real6& r) { return r.IsCanonicalBelowPowerOfTwo(kStoredNumberBits); }
 
 }  // namespace
 

@@ -12,9 +12,9 @@ struct GameSheetRecord;
 
 inline constexpr const char* kBlankOwnerName = "B_L_A_N_K";
 inline constexpr int kBlankOwnerIndex = 32000;
-// The largest magnitude of a score or spread this program stores; a day
-// file holding more is not one it wrote.
-inline constexpr double kLargestStoredNumber = 32767;
+// Scores and spreads this program stores lie below 2^15 = 32768 in
+// magnitude; a day file holding more is not one it wrote.
+inline constexpr int kStoredNumberBits = 15;
 
 // The day file's name for a date name: OCT21 gives OCT21.FB.
 std::string DayFileNameFor(std::string_view dateName);

@@ -93,11 +93,15 @@ std::string Cp437ToUtf8(std::string_view text) {
 
 void AppendCp437TextAsUtf8(std::string& out, std::string_view text) {
   out.reserve(out.size() + text.size());
-  for (char c : text) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    // Plain ASCII, line ends and form feeds are the same bytes in UTF-8.
-    if (byte < 0x80) out.push_back(c);
-    else AppendUtf8(out, Cp437ToUnicode(byte));
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Plain ASCII, line ends and form feeds are the same bytes in UTF-8:
+    // copied a run at a time.
+    std::size_t end = i;
+    while (end < text.size() && static_cast<std::uint8_t>(text[end]) < 0x80) ++end;
+    out.append(text.data() + i, end - i);
+    if (end < text.size()) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(text[end++])));
+    i = end;
   }
 }
 

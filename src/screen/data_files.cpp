@@ -25,6 +25,8 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+constexpr std::size_t kFileBufferBytes = 64 * 1024;
+
 }  // namespace
 
 fs::path ResolveDataFile(const fs::path& dir, std::string_view name) {
@@ -71,6 +73,8 @@ bool RecordFile::OpenExisting(const fs::path& dir, std::string_view name, std::s
     readOnly_ = true;
   }
   if (file_ == nullptr) return Fail("cannot open " + path_.filename().string());
+  // Large reads and writes for the passes over every record of a big file.
+  std::setvbuf(file_, nullptr, _IOFBF, kFileBufferBytes);
   const auto size = fs::file_size(path_, ec);
   recordCount_ = ec ? 0 : static_cast<long>(size / recordSize_);
   position_ = 0;
@@ -111,13 +115,10 @@ bool RecordFile::Read(long index, void* buffer) {
     return false;
   }
   if (!SeekTo(index, false)) return false;
-  // Read into a scratch copy so a short read leaves the caller's buffer whole.
-  scratch_.resize(recordSize_);
-  if (std::fread(scratch_.data(), 1, recordSize_, file_) != recordSize_) {
+  if (std::fread(buffer, 1, recordSize_, file_) != recordSize_) {
     position_ = -1;
     return Fail("read " + path_.filename().string());
   }
-  std::memcpy(buffer, scratch_.data(), recordSize_);
   ++position_;
   return true;
 }

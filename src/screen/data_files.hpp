@@ -41,8 +41,9 @@ class RecordFile {
   // not a record.
   long RecordCount() const { return recordCount_; }
 
-  // Reads record `index` into `buffer`; false past the last record or on a
-  // read error (the buffer is then unchanged).
+  // Reads record `index` into `buffer`; false past the last record (the
+  // buffer then unchanged) or on a read error (the buffer then holds part of
+  // the record: callers read into a buffer of their own first).
   bool Read(long index, void* buffer);
   // Writes record `index` (at most one past the last) straight through to
   // the file; false on error, with a failed append taken back.
@@ -65,7 +66,6 @@ class RecordFile {
   long position_ = -1;       // record index at the file position, -1 unknown
   bool lastWasWrite_ = false;
   bool readOnly_ = false;
-  std::string scratch_;
   std::string error_;
 };
 

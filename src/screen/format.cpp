@@ -69,18 +69,19 @@ std::string FormatReal(double value, int width, int decimals) {
 
 std::string FormatRatio(long long numerator, long long denominator, int width, int decimals) {
   if (denominator == 0) denominator = 1;
+  if (decimals < 0) decimals = 0;
   const bool negative = (numerator < 0) != (denominator < 0) && numerator != 0;
-  unsigned long long n = static_cast<unsigned long long>(std::llabs(numerator));
+  const unsigned long long n = static_cast<unsigned long long>(std::llabs(numerator));
   const unsigned long long d = static_cast<unsigned long long>(std::llabs(denominator));
-  // Long division to decimals + 1 fraction digits, then half-up rounding.
-  std::string digits = std::to_string(n / d);
-  n %= d;
-  for (int i = 0; i <= decimals; ++i) {
-    n *= 10;
-    digits.push_back(static_cast<char>('0' + n / d));
-    n %= d;
-  }
-  return RightAlign(WithSign(negative, RoundDecimalDigits(digits, decimals + 1, decimals)), width);
+  unsigned long long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  // round(n / d * scale), half up, in whole numbers: the figures the
+  // program divides (hits and misses) are far from overflowing this.
+  const unsigned long long scaled = (2 * n * scale + d) / (2 * d);
+  std::string digits = std::to_string(scaled % scale);
+  std::string text = std::to_string(scaled / scale);
+  if (decimals > 0) text += "." + std::string(static_cast<std::size_t>(decimals) - digits.size(), '0') + digits;
+  return RightAlign(WithSign(negative, std::move(text)), width);
 }
 
 std::string UpperCase(std::string_view text) {

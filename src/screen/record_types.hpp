@@ -81,6 +81,12 @@ struct Real6 {
   // bytes, and any other value has a non-zero exponent.
   bool IsCanonical() const;
 
+  // True when the value is canonical and its magnitude is below 2^bits,
+  // read off the exponent byte alone (no conversion).
+  bool IsCanonicalBelowPowerOfTwo(int bits) const {
+    return Bytes[0] == 0 ? IsCanonical() : Bytes[0] < 129 + bits;
+  }
+
   // Stores a value that is known to fit (whole numbers, typed scores and
   // spreads); a value that does not fit stores 0.
   void Set(double value);

@@ -72,6 +72,17 @@ TEST(Real6, DecodesEveryPatternToAFiniteNumber) {
   }
 }
 
+TEST(Real6, TellsAMagnitudeBelowAPowerOfTwoFromTheExponent) {
+  struct Case { double value; bool below; };
+  for (const Case c : {Case{0, true}, Case{1, true}, Case{-999, true}, Case{32767.5, true},
+                       Case{32768, false}, Case{-32768, false}, Case{1e9, false}, Case{0.001, true}}) {
+    EXPECT_EQ(Real6::FromDouble(c.value)->IsCanonicalBelowPowerOfTwo(15), c.below) << c.value;
+  }
+  Real6 stray{};
+  stray.Bytes[3] = 1;  // exponent 0 with mantissa bits: not what the program writes
+  EXPECT_FALSE(stray.IsCanonicalBelowPowerOfTwo(15));
+}
+
 TEST(Format, RealsRoundHalfUpOnTheExactValue) {
   struct Case { double value; int width; int decimals; const char* text; };
   const Case cases[] = {
