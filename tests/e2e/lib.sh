@@ -14,7 +14,9 @@ E2E_TOLVAR=""      # absolute path of the binary under test
 E2E_DIR=""         # temporary directory of this test
 E2E_DATA=""        # the program's data directory (its working directory)
 E2E_OUT=""         # files the wrapper writes: pid, rc, stty.before, stty.after
-E2E_SOCKET=""      # name of the private tmux server
+E2E_SOCKET=""      # name of the private tmux server now in use
+E2E_SOCKETS=()     # every server started, for the clean-up
+E2E_SOCKET_BASE=""
 E2E_TARGET="e2e"   # the tmux session
 E2E_PROMPT='e2e$ '
 E2E_PROMPT_SHOWN='e2e$'   # as capture-pane shows it, trailing blank trimmed
@@ -53,10 +55,18 @@ e2e_pass() {
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 
+# Stops a tmux server and removes its socket, which tmux leaves behind.
+e2e_stop_server() {
+  local path
+  path=$(tmux -L "$1" display-message -p '#{socket_path}' 2>/dev/null) || path=""
+  tmux -L "$1" kill-server >/dev/null 2>&1 || true
+  [[ -n $path && -S $path ]] && rm -f -- "$path"
+  return 0
+}
+
 e2e_cleanup() {
-  if [[ -n $E2E_SOCKET ]]; then
-    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
-  fi
+  local socket
+  for socket in "${E2E_SOCKETS[@]}"; do e2e_stop_server "$socket"; done
   if [[ -n $E2E_DIR && -d $E2E_DIR ]]; then
     rm -rf -- "$E2E_DIR"
   fi
@@ -75,7 +85,7 @@ e2e_setup() {
   E2E_DATA=$E2E_DIR/data
   E2E_OUT=$E2E_DIR/out
   mkdir -p "$E2E_DATA" "$E2E_OUT" "$E2E_DIR/bin" || e2e_fail "cannot make directories in $E2E_DIR"
-  E2E_SOCKET="tolvar-e2e-$$-$RANDOM"
+  E2E_SOCKET_BASE="tolvar-e2e-$$-$RANDOM"
   E2E_DEADLINE=$((SECONDS + limit))
   trap e2e_cleanup EXIT
   trap 'e2e_fail "interrupted"' INT TERM HUP
@@ -117,7 +127,11 @@ e2e_start_terminal() {
   local term=${1:-tmux-256color}
   infocmp "$term" >/dev/null 2>&1 ||
     e2e_fail "no terminfo entry for $term (Debian package ncurses-base or ncurses-term)"
-  e2e_tmux kill-server >/dev/null 2>&1 || true
+  # A new server for every terminal: a server just killed may still hold
+  # its socket for a moment.
+  if [[ -n $E2E_SOCKET ]]; then e2e_stop_server "$E2E_SOCKET"; fi
+  E2E_SOCKET="$E2E_SOCKET_BASE-${#E2E_SOCKETS[@]}"
+  E2E_SOCKETS+=("$E2E_SOCKET")
   cat >"$E2E_DIR/tmux.conf" <<EOF
 set -g status off
 set -g default-terminal "$term"
