@@ -57,14 +57,10 @@ void ReportMissingDayFile(Program& program, std::string_view name) {
   WriteAt(program, 4, 6, "type of operation.  This means that you probably have");
   WriteAt(program, 4, 7, "not created a game sheet for that date.");
   WriteAt(program, 20, 9, "Hit any key to continue.");
-  WaitWholeKey(program);
+  WaitAnyKey(program);
   ClosePopup(program);
 }
 
-void WaitWholeKey(Program& program) {
-  WaitAnyKey(program);
-  if (program.LastKey == 0) program.ReadKey();
-}
 
 long SheetCount(const Program& program) { return program.DayFile.RecordCount(); }
 

@@ -30,11 +30,6 @@ bool CloseDayFile(Program& program);
 // The box telling that a day file does not exist.
 void ReportMissingDayFile(Program& program, std::string_view name);
 
-// Waits for any key into LastKey. An extended key is read whole (its scan
-// code too), so that it does not reach the next prompt or menu as a letter
-// (Down arrow would read as "P").
-void WaitWholeKey(Program& program);
-
 // Number of whole records in the open day file.
 long SheetCount(const Program& program);
 

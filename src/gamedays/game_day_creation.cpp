@@ -66,20 +66,11 @@ void WriteYellow(Program& program, int x, int y, std::string_view text) {
   NormalColors(program);
 }
 
-// Keys until C or P, upper-cased; an extended key is read whole and ignored.
+// Keys until C or P; extended keys are ignored.
 char AskGameKind(Program& program) {
   OpenPopup(program, 14, 17, 50, 5);
   WriteAt(program, 4, 3, "Is this a (C)ollege or (P)rofessional game? ");
-  char kind = 0;
-  while (kind != 'C' && kind != 'P') {
-    const std::uint8_t code = program.ReadKey();
-    if (code == 0) {
-      program.ReadKey();
-      continue;
-    }
-    kind = UpperCase(std::string(1, static_cast<char>(code)))[0];
-  }
-  program.LastKey = kind;
+  const char kind = ReadOneOf(program, "CP");
   ClosePopup(program);
   return kind;
 }
@@ -286,7 +277,7 @@ void ShowCreationIntro(Program& program) {
   int row = 8;
   for (std::string_view line : kIntroText) WriteAt(program, 4, row++, line);
   WriteAt(program, 29, 25, "Hit Any Key to Continue");
-  WaitWholeKey(program);
+  WaitAnyKey(program);
 }
 
 void DrawGameSummary(Program& program) {
@@ -312,7 +303,7 @@ void ShowReinputCaution(Program& program) {
   WriteAt(program, 21, 3, "C  A  U  T  I  O  N");
   WriteAt(program, 7, 6, "Hit Any Key to Return to the Top of This Section");
   WriteAt(program, 13, 7, "in Order to Re-Input the Information.");
-  WaitWholeKey(program);
+  WaitAnyKey(program);
   ClosePopup(program);
 }
 

@@ -93,7 +93,7 @@ void ReportNoTeams(Program& program) {
   program.Screen.SetTextColor(Black);
   WriteAt(program, 4, 5, "There are no teams which meet this criteria!");
   WriteAt(program, 4, 6, "You must start over!  Hit any key to continue.");
-  WaitWholeKey(program);
+  WaitAnyKey(program);
   RestorePopup(program);
 }
 
@@ -105,7 +105,7 @@ void ReportTooManyTeams(Program& program) {
   WriteAt(program, 4, 5, "There are more than 16 teams which meet this");
   WriteAt(program, 4, 6, "criteria.  Please add another letter to your");
   WriteAt(program, 4, 7, "selection criteria.  Hit any key to continue.");
-  WaitWholeKey(program);
+  WaitAnyKey(program);
   RestorePopup(program);
 }
 

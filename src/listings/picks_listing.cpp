@@ -34,20 +34,11 @@ std::string SpacedRule(char c, int count) {
   return rule;
 }
 
-// Reads keys until P or S. An extended key is read whole, so that its scan
-// code (Down arrow is 0x50, a "P") is not taken for a letter.
+// Reads keys until P or S; extended keys are ignored.
 char AskOutputPlace(Program& program) {
   OpenPopup(program, 20, 10, 42, 5);
   WriteAt(program, 4, 3, "Output to (P)rinter or to (S)creen? ");
-  for (;;) {
-    const std::uint8_t code = program.ReadKey();
-    if (code == 0) {
-      program.ReadKey();
-      continue;
-    }
-    program.LastKey = UpperCase(std::string(1, static_cast<char>(code)))[0];
-    if (program.LastKey == 'P' || program.LastKey == 'S') break;
-  }
+  ReadOneOf(program, "PS");
   ClosePopup(program);
   return program.LastKey;
 }

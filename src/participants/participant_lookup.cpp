@@ -15,14 +15,6 @@
 
 namespace tolvar {
 
-std::uint8_t ReadWholeKey(Program& program, std::uint8_t* scanCode) {
-  const std::uint8_t code = program.ReadKey();
-  std::uint8_t scanned = 0;
-  if (code == 0) scanned = program.ReadKey();
-  if (scanCode != nullptr) *scanCode = scanned;
-  program.LastKey = static_cast<char>(code);
-  return code;
-}
 
 bool LastNameStartsWith(const ParticipantRecord& record, std::string_view text) {
   const std::string lastName = record.LastName.Str();

@@ -35,9 +35,4 @@ bool LastNameStartsWith(const ParticipantRecord& record, std::string_view text);
 // with 3 decimals in 5 columns, the divisor 1 when the sum is 0.
 std::string FormatPc(long hits, long misses);
 
-// One key press read whole: a letter as typed, an extended key as 0 with
-// its scan code in `scanCode`. The scan code is always taken, so it can
-// never count as a key of the next prompt. LastKey holds the first code.
-std::uint8_t ReadWholeKey(Program& program, std::uint8_t* scanCode = nullptr);
-
 }  // namespace tolvar

@@ -22,9 +22,10 @@ constexpr char kReturnKey = '~';
 
 // A letter upper-cased, F10 as "~"; every other extended key as 0.
 char ReadReviewKey(Program& program) {
-  const std::uint8_t first = program.ReadKey();
-  if (first == 0) return program.ReadKey() == scan::F10 ? kReturnKey : 0;
-  return UpperCase(std::string(1, static_cast<char>(first)))[0];
+  std::uint8_t scanCode = 0;
+  const std::uint8_t code = ReadWholeKey(program, &scanCode);
+  if (code == 0) return scanCode == scan::F10 ? kReturnKey : 0;
+  return UpperCase(std::string(1, static_cast<char>(code)))[0];
 }
 
 bool IsReviewKey(char menuKey) {

@@ -25,9 +25,10 @@ struct KeyPress {
 };
 
 KeyPress ReadKeyPress(Program& program) {
-  const std::uint8_t first = program.ReadKey();
-  if (first == 0) return {true, program.ReadKey()};
-  return {false, static_cast<std::uint8_t>(UpperCase(std::string(1, static_cast<char>(first)))[0])};
+  std::uint8_t scanCode = 0;
+  const std::uint8_t code = ReadWholeKey(program, &scanCode);
+  if (code == 0) return {true, scanCode};
+  return {false, static_cast<std::uint8_t>(UpperCase(std::string(1, static_cast<char>(code)))[0])};
 }
 
 // A message with a key wait.
@@ -36,7 +37,7 @@ void ShowNotice(Program& program, const std::string& line1, const std::string& l
   WriteAt(program, 4, 3, line1);
   WriteAt(program, 4, 4, line2);
   WriteAt(program, 4, 6, "Hit any key to continue.");
-  WaitWholeKey(program);
+  WaitAnyKey(program);
   ClosePopup(program);
 }
 

@@ -20,21 +20,12 @@ namespace {
 
 const std::string kStarRule = std::string(5, ' ') + std::string(70, '*');
 
-// Reads keys until W or Y. An extended key is read whole (its scan code
-// is not taken for a letter).
+// Reads keys until W or Y; extended keys are ignored.
 char AskSummaryKind(Program& program) {
   OpenPopup(program, 11, 8, 58, 10);
   WriteAt(program, 13, 4, "P R I N T O U T     R E S U L T S");
   WriteAt(program, 8, 8, "select either  (W)eekly  or  (Y)ear-to-date");
-  for (;;) {
-    const std::uint8_t code = program.ReadKey();
-    if (code == 0) {
-      program.ReadKey();
-      continue;
-    }
-    program.LastKey = UpperCase(std::string(1, static_cast<char>(code)))[0];
-    if (program.LastKey == 'W' || program.LastKey == 'Y') break;
-  }
+  ReadOneOf(program, "WY");
   ClosePopup(program);
   return program.LastKey;
 }

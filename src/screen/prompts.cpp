@@ -31,12 +31,30 @@ void WriteLegend(Host& host, int x, std::string_view text) {
   NormalColors(host);
 }
 
-void WaitAnyKey(Host& host) { host.LastKey = static_cast<char>(host.ReadKey()); }
+std::uint8_t ReadWholeKey(Host& host, std::uint8_t* scanCode) {
+  const std::uint8_t code = host.ReadKey();
+  const std::uint8_t scanned = code == 0 ? host.ReadKey() : 0;
+  if (scanCode != nullptr) *scanCode = scanned;
+  host.LastKey = static_cast<char>(code);
+  return code;
+}
+
+char ReadOneOf(Host& host, std::string_view letters) {
+  for (;;) {
+    const std::uint8_t code = ReadWholeKey(host);
+    if (code == 0) continue;
+    const char letter = UpperCase(std::string(1, static_cast<char>(code)))[0];
+    if (letters.find(letter) != std::string_view::npos) {
+      host.LastKey = letter;
+      return letter;
+    }
+  }
+}
+
+void WaitAnyKey(Host& host) { ReadWholeKey(host); }
 
 void AskYesNo(Host& host) {
-  do {
-    host.LastKey = UpperCase(std::string(1, static_cast<char>(host.ReadKey())))[0];
-  } while (host.LastKey != 'Y' && host.LastKey != 'N');
+  ReadOneOf(host, "YN");
   ClosePopup(host);
 }
 

@@ -28,7 +28,16 @@ void AskYesNo(Host& host);
 // DateName, or DateName empty.
 void AskDateName(Host& host);
 
-// Waits for any key into LastKey; an extended key's scan code stays unread.
+// One key press read whole: an ordinary key's code, or 0 for an extended
+// key with its scan code in `scanCode`. The scan code is always taken, so it
+// never counts as a key of the next prompt (Down's scan code is the code of
+// "P"). LastKey holds the first code.
+std::uint8_t ReadWholeKey(Host& host, std::uint8_t* scanCode = nullptr);
+// Reads key presses until one of `letters` (upper case; typed letters are
+// upper-cased first) and leaves it in LastKey; every other key, extended
+// keys included, is ignored.
+char ReadOneOf(Host& host, std::string_view letters);
+// Waits for any key press, read whole, into LastKey.
 void WaitAnyKey(Host& host);
 
 // A red-titled box announcing a problem the program recognised (a file

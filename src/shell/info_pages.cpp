@@ -37,13 +37,8 @@ void WriteBlock(Program& program, const TextBlock& block) {
 // key on the next page or on the main menu (the scan code of Down arrow, for
 // one, is the code of the letter P).
 char ReadPageKey(Program& program) {
-  const std::uint8_t code = program.ReadKey();
-  if (code == 0) {
-    program.ReadKey();
-    program.LastKey = 0;
-  } else {
-    program.LastKey = UpperCase(std::string(1, static_cast<char>(code)))[0];
-  }
+  const std::uint8_t code = ReadWholeKey(program);
+  program.LastKey = UpperCase(std::string(1, static_cast<char>(code)))[0];
   return program.LastKey;
 }
 

@@ -82,7 +82,9 @@ TEST(AskYesNo, IgnoresEveryKeyButYAndN) {
   };
   for (const Case c : {Case{'y', 'Y'}, Case{'Y', 'Y'}, Case{'n', 'N'}, Case{'N', 'N'}}) {
     TestProgram t;
-    t.Keys.Enter().Escape().Type("xq 1").Scan(scan::F10).Scan(scan::Down).Char(c.answer);
+    // Scan codes 0x4E (keypad +) and 0x59 are the codes of "N" and "Y": an
+    // extended key is one key press, never a letter.
+    t.Keys.Enter().Escape().Type("xq 1").Scan(scan::F10).Scan(scan::Down).Scan(0x4E).Scan(0x59).Char(c.answer);
     OpenPopup(t.Run, 20, 10, 40, 5);
     AskYesNo(t.Run);
     EXPECT_EQ(t.Run.LastKey, c.lastKey);
