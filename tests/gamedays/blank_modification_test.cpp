@@ -11,6 +11,7 @@
 #include "gamedays/blank_modification.hpp"
 #include "picks/day_fixture.hpp"
 #include "screen/keys.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -151,26 +152,6 @@ TEST(BlankModification, NoDateNameOrAMissingDayChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(t.Dir / "DEC01.FB"));
 }
 
-// Caps the size of files this process may write, so that writing the new
-// day file fails part of the way through.
-class FileSizeCap {
- public:
-  explicit FileSizeCap(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit cap = old_;
-    cap.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &cap);
-  }
-  ~FileSizeCap() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t oldHandler_{};
-};
 
 TEST(BlankModification, ACopyThatFailsHalfWayLeavesTheDayFileAsItWas) {
   test::TestProgram t;
@@ -182,7 +163,7 @@ TEST(BlankModification, ACopyThatFailsHalfWayLeavesTheDayFileAsItWas) {
       .Scan(scan::F10);
   {
     // Room for about half of the 41 records.
-    FileSizeCap cap(20 * sizeof(GameSheetRecord));
+    test::FileSizeLimit cap(20 * sizeof(GameSheetRecord));
     EXPECT_NO_THROW(ModifyBlank(t.Run)) << test::Dump(t.Screen());
   }
   EXPECT_EQ(t.FileBytes("OCT21.FB"), before);

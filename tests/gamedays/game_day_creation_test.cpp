@@ -14,6 +14,7 @@
 #include "participants/participant_record.hpp"
 #include "screen/keys.hpp"
 #include "shell/main_menu.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -318,25 +319,6 @@ TEST_F(GameDayCreationTest, WithoutParticipantsTheDayIsTheBlankAlone) {
   }
 }
 
-// A file size limit makes the writing fail after a few sheets.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(GameDayCreationTest, AWriteThatFailsHalfWayLeavesTheOldDayAsItWas) {
   std::vector<Player> players(200, Player{true, "PLAYER", "ONE"});
@@ -348,7 +330,7 @@ TEST_F(GameDayCreationTest, AWriteThatFailsHalfWayLeavesTheOldDayAsItWas) {
   TypeGames({kBearsJets});
   t.Keys.Char(' ');  // the problem box
   {
-    FileSizeLimit limit(50 * kSheetSize);
+    test::FileSizeLimit limit(50 * kSheetSize);
     ASSERT_NO_THROW(GameDayCreation(t.Run));
   }
   EXPECT_EQ(t.Keys.Remaining(), 0u);

@@ -12,6 +12,7 @@
 #include "participants/participant_lookup.hpp"
 #include "participants/participant_record.hpp"
 #include "screen/keys.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -112,26 +113,6 @@ TEST_F(DamagedFile, ReviewShowsTheRecordWithoutHarm) {
   EXPECT_EQ(t.FileBytes("players.fb"), original);
 }
 
-// The data directory's file may grow no further than it is, as on a full
-// disk: the append fails.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t previous_{};
-};
 
 TEST(ParticipantFile, FailedAppendShowsAMessageAndLeavesTheFile) {
   TestProgram t;
@@ -143,7 +124,7 @@ TEST(ParticipantFile, FailedAppendShowsAMessageAndLeavesTheFile) {
   t.Keys.Line("NEW").Line("").Line("").Line("").Type("y");
   t.Keys.Enter();  // the key for the message box
   {
-    FileSizeLimit limit(kRecord);
+    test::FileSizeLimit limit(kRecord);
     ASSERT_NO_THROW(EnterParticipant(t.Run));
   }
   EXPECT_TRUE(t.Keys.WasShown("The participant could not be saved:"));

@@ -17,6 +17,7 @@
 #include "participants/player_section.hpp"
 #include "screen/keys.hpp"
 #include "screen/data_files.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -244,15 +245,10 @@ TEST_F(SheetExchange, ExportFailureLeavesNoFileAndTheDayUntouched) {
   t.Keys.Line("oct21").Line("ann.xch").Char('x');
   // Files in this run may not grow past one sheet: the second record of
   // the exchange file cannot be written.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = kSheet;
-  setrlimit(RLIMIT_FSIZE, &small);
-  EXPECT_NO_THROW(ExportParticipantSheet(t.Run));
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  {
+    test::FileSizeLimit limit(kSheet);
+    EXPECT_NO_THROW(ExportParticipantSheet(t.Run));
+  }
   EXPECT_TRUE(t.Keys.WasShown("Could not write the file ann.xch:"));
   EXPECT_EQ(FilesIn(t.Dir), files);
   EXPECT_EQ(Day(), day);
@@ -463,15 +459,10 @@ TEST_F(SheetExchange, ImportKeepsTheFileWhenTheDayCannotBeWritten) {
   t.Keys.Line("bob.xch").Char('x');
   // Files in this run may not reach past the first sheet: record 2 of the
   // day file cannot be written.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = kSheet;
-  setrlimit(RLIMIT_FSIZE, &small);
-  EXPECT_NO_THROW(ImportParticipantSheet(t.Run));
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  {
+    test::FileSizeLimit limit(kSheet);
+    EXPECT_NO_THROW(ImportParticipantSheet(t.Run));
+  }
   EXPECT_TRUE(ShownSince(0, "The game sheet could not be saved in OCT21.FB:"));
   EXPECT_EQ(t.FileBytes("bob.xch"), exchange);
   EXPECT_EQ(Day(), day);

@@ -13,6 +13,7 @@
 #include "screen/prompts.hpp"
 #include "screen/text_screen.hpp"
 #include "support/scripted_backend.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -143,25 +144,6 @@ TEST(PrintReport, ReportsWhereThePrintoutWentOrWhyNot) {
 namespace tolvar {
 namespace {
 
-// Limits how large this process may make a file, for the length of a test.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(Report, ALargeReportSpillsAndComesBackWhole) {
   Report report;
@@ -188,7 +170,7 @@ TEST(Report, APrinterFileThatCannotTakeTheWholeReportKeepsNoneOfIt) {
   Report report;
   for (int i = 0; i < 20000; ++i) report += "a line of a long weekly summary\n";
   {
-    FileSizeLimit limit(before.size() + 100000);
+    test::FileSizeLimit limit(before.size() + 100000);
     EXPECT_FALSE(t.Run.Printer.Print(report));
   }
   EXPECT_EQ(t.Printed(), before);
