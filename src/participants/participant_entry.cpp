@@ -28,7 +28,7 @@ struct ParticipantForm {
 
 std::string ReadField(Program& program, std::size_t length, bool optional) {
   std::string text = ReadLine(program).substr(0, length);
-  if (optional && text.empty()) text = " ";
+  if (optional && text.empty()) text.assign(1, ' ');
   return UpperCase(text);
 }
 

@@ -79,7 +79,7 @@ TEST_F(SheetReviewTest, OneSheetModeStaysOnItsSheetAndSavesWhatWasEntered) {
   const std::vector<std::string> walk = {OwnerAndGame(seen[seen.size() - 4]), OwnerAndGame(seen[seen.size() - 3]),
                                          OwnerAndGame(seen[seen.size() - 2]), OwnerAndGame(seen[seen.size() - 1])};
   EXPECT_EQ(walk, (std::vector<std::string>{"BAKER 3", "BAKER 1", "BAKER 2", "BAKER 1"}));
-  const GameEntry& g = OnDisk(2).Game(2);
+  const GameEntry g = OnDisk(2).Game(2);
   EXPECT_TRUE(g.GamePicked);
   EXPECT_FALSE(g.SpreadPicked);
   EXPECT_EQ(g.WinnerPick, 2);
@@ -97,7 +97,7 @@ TEST_F(SheetReviewTest, EntryStoresEachConfirmedPartAndMovesToTheNextGame) {
   EXPECT_TRUE(t.Keys.WasShown("Pick the SPREAD (Y/n)?"));
   // After the entry the display moved from the last game to game 1.
   EXPECT_EQ(OwnerAndGame(Seen().back()), "ADAMS 1");
-  const GameEntry& g = OnDisk(1).Game(3);
+  const GameEntry g = OnDisk(1).Game(3);
   EXPECT_TRUE(g.GamePicked);
   EXPECT_TRUE(g.SpreadPicked);  // stored when confirmed; the restart does not undo it
   EXPECT_EQ(g.SpreadPick, 2);
@@ -126,7 +126,7 @@ TEST_F(SheetReviewTest, ReInputAnsweredNKeepsThePicksAndYClearsAllEightFields) {
   // Y, then no spread pick and team 1 to win.
   t.Keys.Scan(scan::F5).Type("p").Type("y").Type("n").Line("1").Type("y").Scan(scan::F10);
   Review();
-  const GameEntry& after = OnDisk(1).Game(1);
+  const GameEntry after = OnDisk(1).Game(1);
   EXPECT_TRUE(after.GamePicked);
   EXPECT_FALSE(after.SpreadPicked);
   EXPECT_EQ(after.SpreadPick, 0);
