@@ -1,29 +1,13 @@
 #include "screen/record_types.hpp"
 
-#include <bit>
 #include <cmath>
 
 namespace tolvar {
 
 namespace {
-constexpr int kBias = 129;
-constexpr int kFractionBits = 39;
+constexpr int kBias = Real6::kBias;
+constexpr int kFractionBits = Real6::kFractionBits;
 }  // namespace
-
-double Real6::ToDouble() const {
-  const int exponent = Bytes[0];
-  if (exponent == 0) return 0.0;
-  std::uint64_t fraction = 0;
-  for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | Bytes[i];
-  const std::uint64_t sign = (fraction >> kFractionBits) & 1U;
-  fraction &= (std::uint64_t{1} << kFractionBits) - 1;
-  // The same number as a double, bit for bit: every exponent 1..255 is a
-  // normal double exponent, and the 39 fraction bits fit in its 52.
-  const std::uint64_t bits = (sign << 63) |
-                             (static_cast<std::uint64_t>(exponent - kBias + 1023) << 52) |
-                             (fraction << (52 - kFractionBits));
-  return std::bit_cast<double>(bits);
-}
 
 std::optional<Real6> Real6::FromDouble(double value) {
   Real6 out{};
@@ -48,13 +32,6 @@ std::optional<Real6> Real6::FromDouble(double value) {
     fraction >>= 8;
   }
   return out;
-}
-
-bool Real6::IsCanonical() const {
-  if (Bytes[0] != 0) return true;
-  for (int i = 1; i <= 5; ++i)
-    if (Bytes[i] != 0) return false;
-  return true;
 }
 
 void Real6::Set(double value) { *this = FromDouble(value).value_or(Real6{}); }

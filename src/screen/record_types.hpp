@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -67,10 +68,27 @@ struct LeInt16 {
 // bytes 1..5 the mantissa, least significant first, with the sign in the top
 // bit of byte 5. Value = (-1)^s * (1 + f / 2^39) * 2^(e - 129).
 struct Real6 {
+  static constexpr int kBias = 129;
+  static constexpr int kFractionBits = 39;
+
   std::uint8_t Bytes[6];
 
-  // The exact value. Every bit pattern decodes to a finite number.
-  double ToDouble() const;
+  // The exact value. Every bit pattern decodes to a finite number. Inline:
+  // the weekly calculation decodes millions of them.
+  double ToDouble() const {
+    const int exponent = Bytes[0];
+    if (exponent == 0) return 0.0;
+    std::uint64_t fraction = 0;
+    for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | Bytes[i];
+    const std::uint64_t sign = (fraction >> kFractionBits) & 1U;
+    fraction &= (std::uint64_t{1} << kFractionBits) - 1;
+    // The same number as a double, bit for bit: every exponent 1..255 is a
+    // normal double exponent, and the 39 fraction bits fit in its 52.
+    const std::uint64_t bits = (sign << 63) |
+                               (static_cast<std::uint64_t>(exponent - kBias + 1023) << 52) |
+                               (fraction << (52 - kFractionBits));
+    return std::bit_cast<double>(bits);
+  }
 
   // The encoding of a value, rounded to the 39-bit fraction; none for a value
   // the format cannot hold (not finite, or its exponent outside 1..255).
@@ -79,7 +97,9 @@ struct Real6 {
 
   // True when the bytes are what this program writes: zero is all zero
   // bytes, and any other value has a non-zero exponent.
-  bool IsCanonical() const;
+  bool IsCanonical() const {
+    return Bytes[0] != 0 || (Bytes[1] | Bytes[2] | Bytes[3] | Bytes[4] | Bytes[5]) == 0;
+  }
 
   // True when the value is canonical and its magnitude is below 2^bits,
   // read off the exponent byte alone (no conversion).
