@@ -163,7 +163,7 @@ constexpr std::string_view kDirections6[] = {
     "     LPT1          the printouts",
     "     teams.col     your own college team list, if you keep one here",
     "",
-    "  A date name has at most 8 characters, with no spaces and no periods.",
+    "  A date name has at most 8 characters, with no spaces, periods or slashes.",
     "     Valid:     WEEK1     102194     21OCT94",
     "     Invalid:   OCTOBER211994 (too long)   OCT 21   10 21 94 (spaces)",
     "  Everything you type is turned to upper case: week1 is the date WEEK1.",

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "screen/keys.hpp"
+#include "screen/prompts.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar::test {
@@ -124,6 +125,36 @@ TEST(Directions, ExtendedKeyTurnsOnePage) {
   EXPECT_EQ(t.Keys.Remaining(), 0u);
   EXPECT_EQ(t.Keys.Shows(), 3);
   EXPECT_EQ(Row(t.Screen(), 21, 12, 27), "VERY FIRST THING") << Dump(t.Screen());
+}
+
+// The date prompt sends a refused name to "the DIRECTIONS about file names":
+// the FILE NAMES page must explain every reason a name is refused for.
+TEST(Directions, FileNamesPageExplainsEveryRefusalOfTheDatePrompt) {
+  TestProgram pages;
+  pages.Keys.Type("     Q");
+  ShowDirections(pages.Run);
+  const std::string fileNames = Rows(pages.Screen(), 1, 24);
+  ASSERT_NE(fileNames.find("FILE NAMES"), std::string::npos) << fileNames;
+
+  struct Refusal {
+    std::string_view Typed, Message, Explained;
+  };
+  const Refusal refusals[] = {
+      {"OCT 21", "Invalid File Name - SPACES were included", "no spaces"},
+      {"JOE.21", "Invalid File Name - PERIODS were included", "periods"},
+      {"OCT/21", "Invalid File Name - SLASHES were included", "slashes"},
+      {"OCTOBER21", "Invalid File Name - More than 8 characters.", "at most 8 characters"},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.Typed);
+    TestProgram t;
+    t.Keys.Line(r.Typed).Type(" ");
+    ASSERT_NO_THROW(AskDateName(t.Run));
+    EXPECT_TRUE(t.Run.DateName.empty());
+    EXPECT_TRUE(t.Keys.WasShown(r.Message));
+    EXPECT_TRUE(t.Keys.WasShown("Please read the DIRECTIONS about file names."));
+    EXPECT_NE(fileNames.find(r.Explained), std::string::npos) << fileNames;
+  }
 }
 
 // ------------------------------------------------------------ Start-up pages
