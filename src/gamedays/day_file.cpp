@@ -49,13 +49,26 @@ bool CloseDayFile(Program& program) {
   return false;
 }
 
+// Columns from the box's text column to its right frame.
+constexpr std::size_t kMissingBoxLineLength = 56;
+
 void ReportMissingDayFile(Program& program, std::string_view name) {
   OpenPopup(program, 10, 9, 59, 11);
   program.Screen.SetTextColor(Red);
   WriteAt(program, 21, 3, "P  R  O  B  L  E  M");
-  WriteAt(program, 4, 5, "The specified file, " + std::string(name) + ", does not exist for this");
-  WriteAt(program, 4, 6, "type of operation.  This means that you probably have");
-  WriteAt(program, 4, 7, "not created a game sheet for that date.");
+  const std::string first = "The specified file, " + std::string(name) + ", does not exist for this";
+  if (first.size() <= kMissingBoxLineLength) {
+    WriteAt(program, 4, 5, first);
+    WriteAt(program, 4, 6, "type of operation.  This means that you probably have");
+    WriteAt(program, 4, 7, "not created a game sheet for that date.");
+  } else {
+    // A long name (an exchange file's, say) gets a line of its own, so the
+    // text stays inside the frame.
+    WriteAt(program, 4, 5, "The specified file, " + std::string(name) + ",");
+    WriteAt(program, 4, 6, "does not exist for this type of operation.  This means");
+    WriteAt(program, 4, 7, "that you probably have not created a game sheet for");
+    WriteAt(program, 4, 8, "that date.");
+  }
   WriteAt(program, 20, 9, "Hit any key to continue.");
   WaitAnyKey(program);
   ClosePopup(program);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "gamedays/day_file.hpp"
 #include "gamedays/game_sheet_record.hpp"
@@ -49,6 +51,29 @@ TEST(DayFile, AMissingDayIsReportedByNameAndNothingIsCreated) {
   EXPECT_EQ(t.Run.Popups.Depth(), 0u);
   t.Keys.Type("Q");
   EXPECT_EQ(t.Run.ReadKey(), 'Q');
+}
+
+TEST(DayFile, ALongMissingNameStaysInsideTheBox) {
+  TestProgram t;
+  t.Keys.Char(' ');
+  const std::string name = "JOHNSON-WEEK1-RETURNED.X";  // an exchange file's name
+  ASSERT_NO_THROW(ReportMissingDayFile(t.Run, name));
+  const std::string& seen = t.Keys.SeenScreens().back();
+  std::vector<std::string> rows;
+  for (std::size_t start = 0, end; start <= seen.size(); start = end + 1) {
+    end = seen.find('\n', start);
+    if (end == std::string::npos) end = seen.size();
+    rows.push_back(seen.substr(start, end - start));
+  }
+  // The box's right frame stands in column 69 of rows 10..18; the text
+  // starts in column 13.
+  for (int row = 10; row <= 18; ++row) {
+    ASSERT_GE(rows[static_cast<std::size_t>(row - 1)].size(), 69u) << row;
+    EXPECT_EQ(static_cast<unsigned char>(rows[static_cast<std::size_t>(row - 1)][68]), 186) << row;
+  }
+  const std::string expected = "The specified file, " + name + ",";
+  EXPECT_EQ(rows[12].substr(12, expected.size() + 1), expected + " ");
+  EXPECT_EQ(rows[15].substr(12, 10), "that date.");
 }
 
 TEST(DayFile, AnExistingDayIsFoundInAnyCaseAndCountsWholeRecordsOnly) {
