@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "gamedays/day_file.hpp"
+#include "screen/cp437.hpp"
 #include "screen/data_files.hpp"
 #include "screen/format.hpp"
 #include "screen/input.hpp"
@@ -118,6 +119,60 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// The code point of the UTF-8 sequence at text[i], advancing i past it;
+// none when the bytes there are not well-formed UTF-8.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  int extra = 0;
+  char32_t code = 0;
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2;
+    code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3;
+    code = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (i + static_cast<std::size_t>(extra) >= text.size()) return std::nullopt;
+  for (int k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and codes beyond Unicode are not UTF-8.
+  if ((extra == 2 && code < 0x800) || (extra == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+      (code >= 0xD800 && code <= 0xDFFF))
+    return std::nullopt;
+  i += static_cast<std::size_t>(extra) + 1;
+  return code;
+}
+
+// A line of a team list in code page 437, the character set names are
+// stored in. Text editors save the list as UTF-8: such a line is decoded
+// (a byte-order mark dropped, a character code page 437 lacks shown as
+// "?"). A line that is not UTF-8 is taken as code page 437 bytes as it is.
+std::string TeamListLineToCp437(std::string_view line) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::optional<char32_t> code = DecodeUtf8(line, i);
+    if (!code) return std::string(line);
+    if (*code < 0x80) {
+      out.push_back(static_cast<char>(*code));
+    } else if (*code != 0xFEFF) {
+      out.push_back(static_cast<char>(UnicodeToCp437(*code).value_or('?')));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadTeamList(const fs::path& file) {
@@ -127,6 +182,7 @@ std::vector<std::string> ReadTeamList(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
+    line = TeamListLineToCp437(line);
     // A name cut at 25 characters may end in a blank; that blank goes too.
     const std::string_view name = TrimBlanks(TrimBlanks(line).substr(0, kTeamNameLength));
     if (!name.empty()) names.push_back(UpperCase(name));

@@ -48,8 +48,9 @@ void ReportNoTeams(Program& program);
 void ReportTooManyTeams(Program& program);
 
 // The names of a team list file: one per line, blanks around a name and
-// blank lines ignored, upper-cased, cut to 25 characters, order kept.
-// Empty when the file cannot be read.
+// blank lines ignored, upper-cased, cut to 25 characters, order kept. A
+// list saved as UTF-8 is read into code page 437. Empty when the file
+// cannot be read.
 std::vector<std::string> ReadTeamList(const std::filesystem::path& file);
 
 // Where a college team list is looked for, in order: the data directory,

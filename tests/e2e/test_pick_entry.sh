@@ -1,6 +1,7 @@
 # Picks and scores in a real terminal: the picks of two sheets of a day
 # typed on the game display screen, the scores of two games entered on the
-# game blank, and the outcomes HIT, miss and Push read back from the screen.
+# game blank, and the outcomes HIT, miss and Push read back from the screen;
+# then a new day of three games typed in and its day file checked.
 #
 # Usage: bash test_pick_entry.sh path/to/tolvar
 here=${BASH_SOURCE[0]%/*}
@@ -168,11 +169,111 @@ e2e_capture screen
 e2e_expect_at "$screen" 64 9 "10"
 e2e_expect_at "$screen" 1 20 "Pick For ABSOLUTE Winner: __________________________ H/M/P: __"
 
-# ---- out of the review and the program
+# ---- out of the review
 e2e_send F10
 e2e_wait_for "Section for Reviewing Picks"
 e2e_send F10
 e2e_wait_for "F10:Exit TOLVAR"
+
+# ---- a new day typed in: a college game from the pool's teams.col (saved
+# as UTF-8, as an editor saves it), a pro game with team 2 favored by 3.5,
+# and a pick game; a prefix without a match, one with more than 16, and a
+# game rejected at its confirmation on the way.
+printf 'San Jos\xc3\xa9 State\nAlabama\nAuburn\n' >"$E2E_DATA/teams.col"
+# Answers the team box labelled LABEL with PREFIX and then picks NUMBER.
+team() {
+  e2e_wait_for "$1" 10
+  answer "Name of the Desired Team" "$2"
+  answer "Please Select the Team by Number:" "$3"
+  e2e_wait_gone "Please Select the Team by Number:" 10
+}
+e2e_send g
+e2e_wait_for "TOLVAR GAME CREATION SCREEN"
+e2e_send F1
+answer "Please Input the Correct Date/File Name" "oct28"
+e2e_wait_for "Hit Any Key to Continue"
+e2e_send x
+reply "PARTICIPANTS Listed in the Player Data Base (Y/n)?" y
+
+reply "Is this a (C)ollege or (P)rofessional game?" c
+answer "Name of the Desired Team" "xyz"
+e2e_wait_for "There are no teams which meet this criteria!"
+e2e_send x
+reply "Is this a (C)ollege or (P)rofessional game?" c
+e2e_wait_for "Team 1"
+answer "Name of the Desired Team" "san"
+e2e_wait_for " 1.    SAN JOSé STATE"
+answer "Please Select the Team by Number:" 1
+e2e_wait_gone "Please Select the Team by Number:" 10
+team "Team 2" "al" 1
+answer "The FAVORITE is:" 1
+answer "Please Input the POINT SPREAD" 14
+reply "Is This Correct (Y/n)?" n
+e2e_wait_for "C  A  U  T  I  O  N"
+e2e_send x
+reply "Is this a (C)ollege or (P)rofessional game?" c
+team "Team 1" "san" 1
+team "Team 2" "al" 1
+answer "The FAVORITE is:" 1
+answer "Please Input the POINT SPREAD" 14
+e2e_capture screen
+e2e_expect_at "$screen" 16 8 " 1. Team1:     SAN JOSé STATE ___"
+e2e_expect_at "$screen" 30 14 "14.0_"
+reply "Is This Correct (Y/n)?" y
+reply "Input Another (Y/n)?" y
+
+reply "Is this a (C)ollege or (P)rofessional game?" p
+e2e_wait_for "Team 1"
+answer "Name of the Desired Team" "dol"
+answer "Please Select the Team by Number:" 1
+e2e_wait_for "Team 2"
+answer "Name of the Desired Team" ""
+e2e_wait_for "There are more than 16 teams which meet this"
+e2e_send x
+team "Team 2" "jets" 1
+answer "The FAVORITE is:" 2
+answer "Please Input the POINT SPREAD" 3.5
+e2e_capture screen
+e2e_expect_at "$screen" 16 8 " 3. Team1:     DOLPHINS - MIAMI "
+e2e_expect_at "$screen" 16 10 " 4. Team2:     JETS - NEW YORK "
+e2e_expect_at "$screen" 20 12 "Favorite:  JETS - NEW YORK "
+e2e_expect_at "$screen" 30 14 "3.5__"
+reply "Is This Correct (Y/n)?" y
+reply "Input Another (Y/n)?" y
+
+reply "Is this a (C)ollege or (P)rofessional game?" p
+team "Team 1" "49" 1
+team "Team 2" "ch" 2
+answer "The FAVORITE is:" 0
+e2e_capture screen
+e2e_expect_at "$screen" 20 12 "Favorite:  Pick ___"
+e2e_expect_at "$screen" 30 14 "0.0__"
+reply "Is This Correct (Y/n)?" y
+reply "Input Another (Y/n)?" n
+e2e_wait_for "F10:Exit TOLVAR"
+e2e_wait_file "$E2E_DATA/OCT28.FB"
+
+# The day as written: the blank alone (no participant file here), 3 games.
+python3 - "$E2E_DATA/OCT28.FB" <<'PY' || e2e_fail "OCT28.FB does not hold the games typed in"
+import sys
+data = open(sys.argv[1], "rb").read()
+assert len(data) == 2023, len(data)
+assert data[10:12] == bytes([3, 0]), data[10:12]
+assert data[14:24] == b"\x09B_L_A_N_K", data[14:24]
+def name(slot, offset):
+    return slot[offset + 1:offset + 1 + slot[offset]]
+expected = [  # team 1, team 2, kind, favorite, spread bytes, team numbers
+    (b"SAN JOS\x82 STATE", b"ALABAMA", b"C", 1, bytes([0x84, 0, 0, 0, 0, 0x60]), 1, 2),
+    (b"DOLPHINS - MIAMI", b"JETS - NEW YORK", b"P", 2, bytes([0x82, 0, 0, 0, 0, 0x60]), 3, 4),
+    (b"49S - SAN FRAN", b"CHARGERS - SAN DIEGO", b"P", 0, bytes(6), 5, 6),
+]
+for k, (team1, team2, kind, favorite, spread, number1, number2) in enumerate(expected):
+    slot = data[43 + 99 * k:43 + 99 * (k + 1)]
+    got = (name(slot, 0), name(slot, 26), slot[97:98], slot[92], slot[76:82], slot[95], slot[96])
+    assert got == (team1, team2, kind, favorite, spread, number1, number2), (k + 1, got)
+assert data[43 + 99 * 3 + 97:43 + 99 * 3 + 98] == b" "
+PY
+
 e2e_send F10
 e2e_expect_exit 0 10
-e2e_pass "picks of two sheets entered, scores entered on the blank, HIT, miss and Push shown"
+e2e_pass "picks of two sheets entered, scores entered on the blank, HIT, miss and Push shown; a day of 3 games typed in"

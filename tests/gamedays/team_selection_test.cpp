@@ -189,6 +189,21 @@ TEST_F(TeamLists, ALineIsOneNameUpperCasedAndCutAtTwentyFive) {
   EXPECT_TRUE(ReadTeamList(t.Dir).empty());
 }
 
+TEST_F(TeamLists, AListSavedAsUtf8IsReadInTheCharacterSetNamesAreStoredIn) {
+  const auto file = t.Dir / "teams.col";
+  // A byte-order mark, José (é is 0x82 in code page 437), a character the
+  // screen lacks, a name of 27 characters beginning with É (cut at 25
+  // characters, not bytes), and a line of an older list that already holds
+  // code page 437 bytes (0x90 is É there).
+  Write(file,
+        "\xEF\xBB\xBF" "Air Force\nSan Jos\xC3\xA9 State\n\xC5\x81odz\n"
+        "\xC3\x89" "COLE POLYTECHNIQUE FEDERAL\nCAF\x90\n");
+  EXPECT_EQ(ReadTeamList(file), (std::vector<std::string>{"AIR FORCE", "SAN JOS\x82 STATE", "?ODZ",
+                                                           "\x90" "COLE POLYTECHNIQUE FEDER", "CAF\x90"}));
+  // The first name is found by its first letters.
+  EXPECT_EQ(FindTeams(ReadTeamList(file), "AI").MatchCount, 1);
+}
+
 TEST_F(TeamLists, TheFirstFolderWithNamesWinsWhateverTheCaseOfTheFileName) {
   const auto none = Folder("none");
   const auto empty = Folder("empty");
