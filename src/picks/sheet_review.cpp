@@ -7,7 +7,6 @@
 #include "picks/game_prompts.hpp"
 #include "picks/game_screen.hpp"
 #include "picks/pick_rules.hpp"
-#include "screen/format.hpp"
 #include "screen/input.hpp"
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
@@ -17,19 +16,6 @@
 namespace tolvar {
 
 namespace {
-
-// One key press: an ordinary key upper-cased, or an extended key's scan code.
-struct KeyPress {
-  bool Extended = false;
-  std::uint8_t Code = 0;
-};
-
-KeyPress ReadKeyPress(Program& program) {
-  std::uint8_t scanCode = 0;
-  const std::uint8_t code = ReadWholeKey(program, &scanCode);
-  if (code == 0) return {true, scanCode};
-  return {false, static_cast<std::uint8_t>(UpperCase(std::string(1, static_cast<char>(code)))[0])};
-}
 
 // A message with a key wait.
 void ShowNotice(Program& program, const std::string& line1, const std::string& line2) {
@@ -82,12 +68,9 @@ char AskGameChange(Program& program) {
   program.Screen.SetTextColor(Yellow);
   WriteAt(program, 5, 3, "P");
   WriteAt(program, 5, 5, "N");
-  KeyPress press;
-  do {
-    press = ReadKeyPress(program);
-  } while (press.Extended || (press.Code != 'P' && press.Code != 'S' && press.Code != 'N'));
+  const char choice = ReadOneOf(program, "PSN");
   ClosePopup(program);
-  return static_cast<char>(press.Code);
+  return choice;
 }
 
 // The change chosen for game `game`; true when picks were entered, so the
@@ -116,9 +99,9 @@ enum class SheetKey { Exit, Select, Previous, Next, PageUp, PageDown };
 
 SheetKey ReadSheetKey(Program& program) {
   for (;;) {
-    const KeyPress press = ReadKeyPress(program);
-    if (!press.Extended) continue;
-    switch (press.Code) {
+    std::uint8_t scanCode = 0;
+    if (ReadWholeKey(program, &scanCode) != 0) continue;
+    switch (scanCode) {
       case scan::F10: return SheetKey::Exit;
       case scan::F5: return SheetKey::Select;
       case scan::Up: return SheetKey::Previous;
