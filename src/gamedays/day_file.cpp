@@ -113,6 +113,20 @@ bool ReadSheet(Program& program, long n) {
   return true;
 }
 
+SheetSearch FindOwnerSheet(Program& program, std::string_view lastName, std::string_view firstName,
+                           long& index) {
+  const long count = SheetCount(program);
+  for (long n = 1; n < count; ++n) {
+    if (!ReadSheet(program, n)) return SheetSearch::Failed;
+    const GameSheetRecord& sheet = program.SheetBuffer;
+    if (sheet.OwnerLastName.Str() == lastName && sheet.OwnerFirstName.Str() == firstName) {
+      index = n;
+      return SheetSearch::Found;
+    }
+  }
+  return SheetSearch::NotFound;
+}
+
 bool WriteSheet(Program& program, long n) {
   if (program.DayFile.Write(n, &program.SheetBuffer)) return true;
   ShowProblem(program, {"The game sheet could not be saved in " + program.DayFileName + ":",

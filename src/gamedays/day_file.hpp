@@ -41,6 +41,15 @@ bool ReadSheet(Program& program, long n);
 // Writes SheetBuffer as record n; a failure is shown and returns false.
 bool WriteSheet(Program& program, long n);
 
+enum class SheetSearch { Found, NotFound, Failed };
+
+// Reads records 1, 2, ... of the open day file into SheetBuffer until the
+// sheet whose OwnerLastName and OwnerFirstName are the given names turns
+// up; its record index goes to `index`. A record that cannot be read ends
+// the search as Failed (ReadSheet has shown why).
+SheetSearch FindOwnerSheet(Program& program, std::string_view lastName, std::string_view firstName,
+                           long& index);
+
 // True when the record is one this program could have written.
 bool IsSheetSound(const GameSheetRecord& sheet);
 

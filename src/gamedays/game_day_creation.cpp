@@ -237,8 +237,6 @@ void WriteDayFile(Program& program) {
   if (!day.Commit()) ReportDayNotWritten(program, day.LastError());
 }
 
-bool HasSlash(std::string_view name) { return name.find('/') != std::string_view::npos; }
-
 }  // namespace
 
 void ShowCreationScreen(Program& program) {
@@ -259,13 +257,6 @@ void GameDayCreation(Program& program) {
     if (scanCode != scan::F1) continue;
     AskDateName(program);
     if (program.DateName.empty()) return;
-    // A slash would make the date name a path outside the pool folder.
-    if (HasSlash(program.DateName)) {
-      ShowProblem(program, {"Invalid File Name - a / was included.",
-                            "Please read the DIRECTIONS about file names."});
-      program.DateName.clear();
-      return;
-    }
     CreateGameDay(program);
     return;
   }

@@ -18,8 +18,6 @@ namespace {
 // most 20 games, so the form always fits on one.
 constexpr int kLastGameStart = 59;
 
-const std::string kStarRule = std::string(5, ' ') + std::string(70, '*');
-
 void AppendBlankSheetHeading(Program& program, Report& report) {
   program.ReportPageNumber += 1;
   if (program.ReportPageNumber > 1) {

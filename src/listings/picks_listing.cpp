@@ -21,7 +21,6 @@ namespace {
 // game starts the second.
 constexpr int kLastGameStart = 56;
 
-const std::string kStarRule = std::string(5, ' ') + std::string(70, '*');
 const std::string kMark = "***";
 
 // `count` copies of `c` separated by single blanks.
@@ -47,15 +46,14 @@ char AskOutputPlace(Program& program) {
 // owner names are the names in RecordBuffer, left in SheetBuffer; 0 when
 // there is none, -1 when a sheet could not be read (shown).
 long FindOwnSheet(Program& program) {
-  const std::string last = program.RecordBuffer.LastName.Str();
-  const std::string first = program.RecordBuffer.FirstName.Str();
-  const long count = SheetCount(program);
-  for (long r = 1; r < count; ++r) {
-    if (!ReadSheet(program, r)) return -1;
-    if (program.SheetBuffer.OwnerLastName.Str() == last && program.SheetBuffer.OwnerFirstName.Str() == first)
-      return r;
+  long record = 0;
+  switch (FindOwnerSheet(program, program.RecordBuffer.LastName.Str(), program.RecordBuffer.FirstName.Str(),
+                         record)) {
+    case SheetSearch::Found: return record;
+    case SheetSearch::NotFound: return 0;
+    case SheetSearch::Failed: return -1;
   }
-  return 0;
+  return -1;
 }
 
 // The participant (FindParticipant) and the date, then the participant's

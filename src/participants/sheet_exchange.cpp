@@ -95,28 +95,6 @@ void ReportUnusableExchangeFile(Program& program, std::string_view name, std::st
 
 // A participant's sheet has the same owner names as the participant: whole
 // strings, equal length and characters.
-bool IsSheetOf(const GameSheetRecord& sheet, std::string_view lastName, std::string_view firstName) {
-  return sheet.OwnerLastName.Str() == lastName && sheet.OwnerFirstName.Str() == firstName;
-}
-
-enum class SheetSearch { Found, NotFound, Failed };
-
-// Reads records 1, 2, ... of the open day file into SheetBuffer until the
-// sheet of the owner names turns up; its record index goes to `index`.
-// A record that cannot be read ends the search (ReadSheet has shown why).
-SheetSearch FindOwnerSheet(Program& program, std::string_view lastName, std::string_view firstName,
-                           long& index) {
-  const long count = SheetCount(program);
-  for (long n = 1; n < count; ++n) {
-    if (!ReadSheet(program, n)) return SheetSearch::Failed;
-    if (IsSheetOf(program.SheetBuffer, lastName, firstName)) {
-      index = n;
-      return SheetSearch::Found;
-    }
-  }
-  return SheetSearch::NotFound;
-}
-
 // Writes SheetBuffer as record 0 and, with the day file's name as owner
 // last name, as record 1, under a temporary name renamed into place: the
 // target is at every moment the old file or the whole new one.

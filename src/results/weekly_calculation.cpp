@@ -18,8 +18,6 @@ namespace tolvar {
 
 namespace {
 
-const std::string kStarRule = std::string(5, ' ') + std::string(70, '*');
-
 // Reads keys until W or Y; extended keys are ignored.
 char AskSummaryKind(Program& program) {
   OpenPopup(program, 11, 8, 58, 10);

@@ -11,6 +11,10 @@
 
 namespace tolvar {
 
+// The rule of asterisks above and below the printouts' headings: 5 blanks
+// and 70 asterisks.
+inline const std::string kStarRule = std::string(5, ' ') + std::string(70, '*');
+
 class Report {
  public:
   Report() = default;
