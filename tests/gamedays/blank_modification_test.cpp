@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gamedays/blank_modification.hpp"
-#include "picks/day_fixture.hpp"
+#include "support/day_fixture.hpp"
 #include "screen/keys.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
@@ -22,7 +22,7 @@ using test::ReadRecord;
 class BlankModificationTest : public ::testing::Test {
  protected:
   BlankModificationTest() {
-    day = test::MakeDay(t.Run, "OCT21.FB", test::ThreeGames(), {"ADAMS", "BAKER", "CLARK"});
+    day = test::MakeDay(t, "OCT21.FB", test::ThreeGames(), {"ADAMS", "BAKER", "CLARK"});
     // BAKER has picked every game.
     for (int g = 1; g <= 3; ++g) {
       GameEntry& e = day[2].Game(g);
@@ -31,10 +31,10 @@ class BlankModificationTest : public ::testing::Test {
       e.SpreadPick = 2;
       e.WinnerPick = 1;
     }
-    test::WriteDay(t.Run, "OCT21.FB", day);
+    test::WriteDayFile(t, "OCT21.FB", day);
   }
   void Modify() { EXPECT_NO_THROW(ModifyBlank(t.Run)) << test::Dump(t.Screen()); }
-  GameSheetRecord OnDisk(long n) { return ReadRecord(t.Run, "OCT21.FB", n); }
+  GameSheetRecord OnDisk(long n) { return ReadRecord(t, "OCT21.FB", n); }
   long RecordsOnDisk() { return static_cast<long>(t.FileBytes("OCT21.FB").size() / sizeof(GameSheetRecord)); }
   // Every record on disk equals the one before with `change` applied to it.
   template <typename Change>
@@ -130,7 +130,7 @@ TEST_F(BlankModificationTest, TheArrowsWrapAndOtherKeysDoNothing) {
 
 TEST(BlankModification, ADayOfTheBlankAloneRewritesRecordZeroOnly) {
   test::TestProgram t;
-  std::vector<GameSheetRecord> day = test::MakeDay(t.Run, "NOV04.FB", test::ThreeGames(), {});
+  std::vector<GameSheetRecord> day = test::MakeDay(t, "NOV04.FB", test::ThreeGames(), {});
   t.Keys.Line("nov04").Scan(scan::F5).Type("y").Line("10").Line("3").Type("y").Type("n").Scan(scan::F10);
   EXPECT_NO_THROW(ModifyBlank(t.Run)) << test::Dump(t.Screen());
   ASSERT_EQ(t.FileBytes("NOV04.FB").size(), sizeof(GameSheetRecord));
@@ -138,7 +138,7 @@ TEST(BlankModification, ADayOfTheBlankAloneRewritesRecordZeroOnly) {
   expected.Game(1).Team1Score = 10.0;
   expected.Game(1).Team2Score = 3.0;
   expected.Game(1).ScoreEntered = 1;
-  const GameSheetRecord actual = ReadRecord(t.Run, "NOV04.FB", 0);
+  const GameSheetRecord actual = ReadRecord(t, "NOV04.FB", 0);
   EXPECT_EQ(std::memcmp(&expected, &actual, sizeof expected), 0);
 }
 
@@ -157,7 +157,7 @@ TEST(BlankModification, ACopyThatFailsHalfWayLeavesTheDayFileAsItWas) {
   test::TestProgram t;
   std::vector<std::string> owners;
   for (int i = 0; i < 40; ++i) owners.push_back("OWNER" + std::to_string(i));
-  test::MakeDay(t.Run, "OCT21.FB", test::ThreeGames(), owners);
+  test::MakeDay(t, "OCT21.FB", test::ThreeGames(), owners);
   const std::string before = t.FileBytes("OCT21.FB");
   t.Keys.Line("oct21").Scan(scan::F5).Type("y").Line("21").Line("17").Type("y").Type("n").Type("x")
       .Scan(scan::F10);

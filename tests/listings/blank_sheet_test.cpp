@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "listings/blank_sheet.hpp"
-#include "results/day_fixture.hpp"
+#include "support/day_fixture.hpp"
 #include "support/scripted_backend.hpp"
 
 namespace tolvar::test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "listings/picks_listing.hpp"
-#include "results/day_fixture.hpp"
+#include "support/day_fixture.hpp"
 #include "screen/keys.hpp"
 #include "support/scripted_backend.hpp"
 

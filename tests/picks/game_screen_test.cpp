@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "picks/day_fixture.hpp"
+#include "support/day_fixture.hpp"
 #include "picks/game_screen.hpp"
 #include "screen/prompts.hpp"
 #include "support/test_program.hpp"
@@ -16,8 +16,8 @@ using test::Rows;
 class GameScreenTest : public ::testing::Test {
  protected:
   GameScreenTest() {
-    test::FillBlank(t.Run, test::ThreeGames());
-    t.Run.SheetBuffer = test::SheetOf(t.Run.SheetBuffer, "SMITH", "ANN", 4);
+    t.Run.SheetBuffer = test::MakeBlank(t, test::ThreeGames());
+    t.Run.SheetBuffer = test::MakeSheet(t.Run.SheetBuffer, "SMITH", "ANN", 4);
     t.Run.DateName = "OCT21";
   }
   GameEntry& Game(int g) { return t.Run.SheetBuffer.Game(g); }

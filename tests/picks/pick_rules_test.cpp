@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "picks/day_fixture.hpp"
+#include "support/day_fixture.hpp"
 #include "picks/game_screen.hpp"
 #include "picks/pick_rules.hpp"
 #include "support/test_program.hpp"
@@ -93,8 +93,8 @@ class PickLinesTest : public ::testing::Test {
  protected:
   void ShowFirstGame(bool spreadPicked, int spreadPick, int winnerPick, bool scores, double s1 = 0,
                      double s2 = 0) {
-    test::FillBlank(t.Run, test::ThreeGames());
-    t.Run.SheetBuffer = test::SheetOf(t.Run.SheetBuffer, "SMITH", "ANN", 0);
+    t.Run.SheetBuffer = test::MakeBlank(t, test::ThreeGames());
+    t.Run.SheetBuffer = test::MakeSheet(t.Run.SheetBuffer, "SMITH", "ANN", 0);
     GameEntry& g = t.Run.SheetBuffer.Game(1);
     g.GamePicked = 1;
     g.SpreadPicked = spreadPicked;

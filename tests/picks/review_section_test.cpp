@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "picks/day_fixture.hpp"
+#include "support/day_fixture.hpp"
 #include "picks/review_section.hpp"
 #include "screen/keys.hpp"
 #include "support/test_program.hpp"
@@ -51,7 +51,7 @@ TEST(ReviewSection, AllForAMissingDayShowsTheBoxAndComesBackToTheMenu) {
 
 TEST(ReviewSection, EveryActionStartsFromTheWalkThroughAllSheets) {
   test::TestProgram t;
-  test::MakeDay(t.Run, "OCT21.FB", test::ThreeGames(), {"ADAMS", "BAKER"});
+  test::MakeDay(t, "OCT21.FB", test::ThreeGames(), {"ADAMS", "BAKER"});
   t.Run.WalkAllSheets = false;
   t.Run.EditAfterFind = false;
   t.Keys.Type("a").Line("oct21").Scan(scan::PgDn).Scan(scan::F10).Scan(scan::F10);

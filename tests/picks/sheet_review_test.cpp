@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gamedays/blank_modification.hpp"
-#include "picks/day_fixture.hpp"
+#include "support/day_fixture.hpp"
 #include "picks/sheet_review.hpp"
 #include "screen/keys.hpp"
 #include "support/test_program.hpp"
@@ -38,13 +38,13 @@ std::string OwnerAndGame(const std::string& screen) {
 class SheetReviewTest : public ::testing::Test {
  protected:
   SheetReviewTest() {
-    day = test::MakeDay(t.Run, "OCT21.FB", test::ThreeGames(), {"ADAMS", "BAKER", "CLARK"});
+    day = test::MakeDay(t, "OCT21.FB", test::ThreeGames(), {"ADAMS", "BAKER", "CLARK"});
     t.Run.DayFileName = "OCT21.FB";
     t.Run.DateName = "OCT21";
   }
   void Review(int start = 1) { EXPECT_NO_THROW(ReviewSheets(t.Run, start)) << test::Dump(t.Screen()); }
-  void Rewrite() { ASSERT_TRUE(test::WriteDay(t.Run, "OCT21.FB", day)); }
-  GameSheetRecord OnDisk(long n) { return ReadRecord(t.Run, "OCT21.FB", n); }
+  void Rewrite() { test::WriteDayFile(t, "OCT21.FB", day); }
+  GameSheetRecord OnDisk(long n) { return ReadRecord(t, "OCT21.FB", n); }
   std::vector<std::string> Seen() const { return t.Keys.SeenScreens(); }
 
   test::TestProgram t;
@@ -230,7 +230,7 @@ TEST_F(SheetReviewTest, ASpreadChangedOnOneSheetChangesOnlyItsOutcomesUntilTheBl
 
 TEST(SheetReviewDay, ADayOfTheBlankAloneSaysSoAndReadsNothingMore) {
   test::TestProgram t;
-  test::MakeDay(t.Run, "NOV04.FB", test::ThreeGames(), {});
+  test::MakeDay(t, "NOV04.FB", test::ThreeGames(), {});
   const std::string before = t.FileBytes("NOV04.FB");
   t.Run.DayFileName = "NOV04.FB";
   t.Keys.Scan(scan::Down);

@@ -2,7 +2,7 @@
 // check and the ways out without a printout.
 #include <gtest/gtest.h>
 
-#include "results/day_fixture.hpp"
+#include "support/day_fixture.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/keys.hpp"
 #include "shell/main_menu.hpp"

@@ -1,5 +1,5 @@
-// Small day files, participant files and printout checks for the report
-// tests, built record by record the way the program writes them.
+// Small day files, participant files and printout checks for the tests,
+// built record by record the way the program writes them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -84,6 +84,34 @@ inline void WriteRecords(TestProgram& t, const std::string& name, const void* re
 
 inline void WriteDayFile(TestProgram& t, const std::string& name, const std::vector<GameSheetRecord>& records) {
   WriteRecords(t, name, records.data(), sizeof(GameSheetRecord), records.size());
+}
+
+// Three games without scores: a pro game with team 1 favored by 7, a
+// college game with team 2 favored by 3.5, and a pro pick game.
+inline std::vector<GameSpec> ThreeGames() {
+  return {{"BEARS", "LIONS", 'P', 1, 7, 0, 0, false},
+          {"ALABAMA", "AUBURN", 'C', 2, 3.5, 0, 0, false},
+          {"JETS", "GIANTS", 'P', 0, 0, 0, 0, false}};
+}
+
+// A day of `games` with one sheet per owner last name (first names " "),
+// written as `name`; returns the records written.
+inline std::vector<GameSheetRecord> MakeDay(TestProgram& t, const std::string& name,
+                                            const std::vector<GameSpec>& games,
+                                            const std::vector<std::string>& owners) {
+  std::vector<GameSheetRecord> records{MakeBlank(t, games)};
+  for (std::size_t i = 0; i < owners.size(); ++i)
+    records.push_back(MakeSheet(records[0], owners[i], " ", static_cast<int>(i)));
+  WriteDayFile(t, name, records);
+  return records;
+}
+
+// Record n of a day file as it is on disk.
+inline GameSheetRecord ReadRecord(TestProgram& t, const std::string& name, long n) {
+  RecordFile file;
+  GameSheetRecord s{};
+  if (file.OpenExisting(t.Dir, name, sizeof(GameSheetRecord))) file.Read(n, &s);
+  return s;
 }
 
 // A participant record with names and the eight totals in record order.
