@@ -10,6 +10,7 @@
 
 set -u
 
+E2E_LIB_DIR=$(cd "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 E2E_TOLVAR=""      # absolute path of the binary under test
 E2E_DIR=""         # temporary directory of this test
 E2E_DATA=""        # the program's data directory (its working directory)
@@ -88,6 +89,8 @@ e2e_setup() {
   E2E_SOCKET_BASE="tolvar-e2e-$$-$RANDOM"
   E2E_DEADLINE=$((SECONDS + limit))
   trap e2e_cleanup EXIT
+  # The record builders the tests share (pool_records.py, next to this file).
+  export PYTHONPATH=$E2E_LIB_DIR${PYTHONPATH:+:$PYTHONPATH}
   trap 'e2e_fail "interrupted"' INT TERM HUP
   e2e_write_wrapper
 }

@@ -14,37 +14,12 @@ command -v python3 >/dev/null 2>&1 || e2e_fail "python3 is needed to build the d
 # OCT21.FB: the blank and the sheets of ADAMS and BAKER, no picks yet.
 # Game 1: BEARS favored by 7 over LIONS; game 2: JETS and GIANTS, a pick game.
 python3 - "$E2E_DATA" <<'PY' || e2e_fail "cannot build the day file"
-import math, os, struct, sys
+import os, sys
+from pool_records import blank, game, sheet
 
-def pstr(n, text):
-    raw = text.encode("ascii")
-    return bytes([len(raw)]) + raw + b" " * (n - len(raw))
-
-def real6(value):
-    if value == 0:
-        return bytes(6)
-    mantissa, exponent = math.frexp(abs(value))
-    fraction = round((2 * mantissa - 1) * 2 ** 39)
-    return bytes([exponent + 128]) + fraction.to_bytes(5, "little")
-
-def game(team1=" ", team2=" ", kind=" ", favorite=0, spread=0, number=0):
-    slot = pstr(25, team1) + pstr(25, team2)
-    slot += real6(0) + real6(0) + real6(0) + real6(0) + real6(spread) + real6(0)
-    slot += bytes([0, 0, 0, 0, favorite, 0, 0, 2 * number - 1 if number else 0, 2 * number if number else 0])
-    slot += kind.encode() + b" "
-    assert len(slot) == 99
-    return slot
-
-def sheet(last, first, index):
-    games = [game("BEARS", "LIONS", "P", 1, 7, 1), game("JETS", "GIANTS", "P", 0, 0, 2)]
-    record = bytes([0, 0]) + pstr(7, "VASKORN") + struct.pack("<hh", len(games), 0)
-    record += pstr(15, last) + pstr(10, first) + struct.pack("<h", index)
-    record += b"".join(games) + b"".join(game() for _ in range(20 - len(games)))
-    assert len(record) == 2023
-    return record
-
+games = [game("BEARS", "LIONS", "P", 1, 7, number=1), game("JETS", "GIANTS", "P", 0, 0, number=2)]
 with open(os.path.join(sys.argv[1], "OCT21.FB"), "wb") as f:
-    f.write(sheet("B_L_A_N_K", " ", 32000) + sheet("ADAMS", "ANN", 0) + sheet("BAKER", "BOB", 1))
+    f.write(blank(games) + sheet("ADAMS", "ANN", 0, games) + sheet("BAKER", "BOB", 1, games))
 PY
 
 e2e_start_terminal tmux-256color

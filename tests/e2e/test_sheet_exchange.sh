@@ -13,63 +13,14 @@ command -v python3 >/dev/null 2>&1 || e2e_fail "python3 is not installed"
 # The records as the program stores them: participants of 116 bytes, game
 # sheets of 2023 bytes (a 43-byte header and 20 game slots of 99 bytes).
 cat >"$E2E_DIR/pool.py" <<'EOF'
-import math
-import struct
 import sys
 
-SHEET = 2023
-SLOT = 99
+from pool_records import SHEET, SLOT, blank, game, name_at, participant, sheet
 
-
-def pstring(text, size, fill=b" "):
-    raw = text.encode("ascii")
-    assert len(raw) <= size
-    return bytes([len(raw)]) + raw + fill * (size - len(raw))
-
-
-def real6(value):
-    if value == 0:
-        return bytes(6)
-    m, e = math.frexp(abs(value))
-    fraction = round((2 * m - 1) * 2**39)
-    b = fraction.to_bytes(5, "little")
-    if value < 0:
-        b = b[:4] + bytes([b[4] | 0x80])
-    return bytes([e + 128]) + b
-
-
-def participant(last, first):
-    r = bytes([1]) + pstring("VASKORN", 7) + pstring(last, 15) + pstring(first, 10)
-    r += pstring(" ", 25) + pstring(" ", 25) + bytes(16) + bytes(12)
-    assert len(r) == 116
-    return r
-
-
-GAMES = [  # team 1, team 2, kind, favorite, spread
-    ("ALABAMA", "AUBURN", "C", 1, 3.5),
-    ("BEARS", "PACKERS", "P", 2, 7),
+GAMES = [
+    game("ALABAMA", "AUBURN", "C", 1, 3.5, number=1),
+    game("BEARS", "PACKERS", "P", 2, 7, number=2),
 ]
-
-
-def slot(g):
-    if g >= len(GAMES):
-        s = pstring(" ", 25) + pstring(" ", 25) + bytes(36) + bytes(9) + b"  "
-    else:
-        t1, t2, kind, favorite, spread = GAMES[g]
-        s = pstring(t1, 25) + pstring(t2, 25)
-        s += real6(0) * 4 + real6(spread) + real6(0)
-        s += bytes([0, 0, 0, 0, favorite, 0, 0, 2 * g + 1, 2 * g + 2])
-        s += kind.encode() + b" "
-    assert len(s) == SLOT
-    return s
-
-
-def sheet(last, first, index):
-    h = bytes(2) + pstring("VASKORN", 7) + struct.pack("<hh", len(GAMES), 0)
-    h += pstring(last, 15) + pstring(first, 10) + struct.pack("<h", index)
-    r = h + b"".join(slot(g) for g in range(20))
-    assert len(r) == SHEET
-    return r
 
 
 def make_pool(folder):
@@ -78,13 +29,9 @@ def make_pool(folder):
         for last, first in people:
             f.write(participant(last, first))
     with open(f"{folder}/WEEK1.FB", "wb") as f:
-        f.write(sheet("B_L_A_N_K", " ", 32000))
+        f.write(blank(GAMES))
         for i, (last, first) in enumerate(people):
-            f.write(sheet(last, first, i))
-
-
-def name_at(record, offset):
-    return record[offset + 1 : offset + 1 + record[offset]].decode("ascii")
+            f.write(sheet(last, first, i, GAMES))
 
 
 # The participant's side: game 1 against the spread on AUBURN and ALABAMA

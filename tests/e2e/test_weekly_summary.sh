@@ -14,45 +14,8 @@ command -v python3 >/dev/null 2>&1 || e2e_fail "python3 is needed to build the p
 # college game, ALABAMA over AUBURN 21 to 14 with ALABAMA the favorite by
 # 3.5: SMITH picked ALABAMA both ways, DOE picked AUBURN both ways.
 python3 - "$E2E_DATA" <<'PY' || e2e_fail "cannot build the pool files"
-import math, struct, sys, os
-
-def pstr(n, text):
-    raw = text.encode("ascii")
-    return bytes([len(raw)]) + raw + b" " * (n - len(raw))
-
-def real6(value):
-    if value == 0:
-        return bytes(6)
-    mantissa, exponent = math.frexp(abs(value))      # value = m * 2^e, 0.5 <= m < 1
-    fraction = round((2 * mantissa - 1) * 2 ** 39)
-    body = bytearray(fraction.to_bytes(5, "little"))
-    if value < 0:
-        body[4] |= 0x80
-    return bytes([exponent + 128]) + bytes(body)
-
-def game(team1="", team2="", kind=" ", favorite=0, spread=0, score1=0, score2=0,
-         scored=False, winner=0, spread_pick=0, number=0):
-    slot = (pstr(25, team1) if team1 else pstr(25, " ")) + (pstr(25, team2) if team2 else pstr(25, " "))
-    slot += real6(score1) + real6(score2) + real6(0) + real6(0) + real6(spread) + real6(0)
-    picked = 1 if winner else 0
-    slot += bytes([1 if spread_pick else 0, 0, picked, 1 if scored else 0, favorite, winner, spread_pick,
-                   2 * number - 1 if number else 0, 2 * number if number else 0])
-    slot += kind.encode() + b" "
-    assert len(slot) == 99
-    return slot
-
-def sheet(last, first, index, game_count, games):
-    record = bytes([0, 0]) + pstr(7, "VASKORN") + struct.pack("<hh", game_count, 0)
-    record += pstr(15, last) + pstr(10, first) + struct.pack("<h", index)
-    record += b"".join(games) + b"".join(game() for _ in range(20 - len(games)))
-    assert len(record) == 2023
-    return record
-
-def participant(last, first):
-    record = bytes([1]) + pstr(7, "VASKORN") + pstr(15, last) + pstr(10, first)
-    record += pstr(25, " ") + pstr(25, " ") + bytes(16) + bytes(12)
-    assert len(record) == 116
-    return record
+import os, sys
+from pool_records import blank, game, participant, sheet
 
 folder = sys.argv[1]
 played = dict(team1="ALABAMA", team2="AUBURN", kind="C", favorite=1, spread=3.5, score1=21, score2=14,
@@ -60,9 +23,9 @@ played = dict(team1="ALABAMA", team2="AUBURN", kind="C", favorite=1, spread=3.5,
 with open(os.path.join(folder, "players.fb"), "wb") as f:
     f.write(participant("SMITH", "JOHN") + participant("DOE", "JANE"))
 with open(os.path.join(folder, "DEC20.FB"), "wb") as f:
-    f.write(sheet("B_L_A_N_K", " ", 32000, 1, [game(**played)]))
-    f.write(sheet("SMITH", "JOHN", 0, 1, [game(**played, winner=1, spread_pick=1)]))
-    f.write(sheet("DOE", "JANE", 1, 1, [game(**played, winner=2, spread_pick=2)]))
+    f.write(blank([game(**played)]))
+    f.write(sheet("SMITH", "JOHN", 0, [game(**played, winner=1, spread_pick=1)]))
+    f.write(sheet("DOE", "JANE", 1, [game(**played, winner=2, spread_pick=2)]))
 PY
 
 e2e_start_terminal tmux-256color
