@@ -55,7 +55,7 @@ double AskScore(Program& program, int x, const std::string& teamName) {
 // The scores of game g; confirmed scores go into the modification and at
 // once into the blank in SheetBuffer.
 Change ChangeScores(Program& program, int g, CopiedFields& modification) {
-  if (!AskInBox(program, 25, 13, 30, 5, 3, "Change the SCORES (Y/n)? ")) return Change::Skipped;
+  if (!AskInBox(program, 25, 13, 30, 5, 4, 3, "Change the SCORES (Y/n)? ")) return Change::Skipped;
   GameEntry& blank = program.SheetBuffer.Game(g);
   WriteAt(program, 64, 9, "___");
   WriteAt(program, 64, 11, "___");
@@ -75,7 +75,7 @@ Change ChangeScores(Program& program, int g, CopiedFields& modification) {
 
 // The favorite and spread of game g, stored like the scores.
 Change ChangeSpread(Program& program, int g, CopiedFields& modification) {
-  if (!AskInBox(program, 5, 17, 30, 5, 3, "Change the SPREAD (Y/n)? ")) return Change::Skipped;
+  if (!AskInBox(program, 5, 17, 30, 5, 4, 3, "Change the SPREAD (Y/n)? ")) return Change::Skipped;
   GameEntry& blank = program.SheetBuffer.Game(g);
   const FavoriteChoice choice = AskFavoriteAndSpread(program, blank);
   if (!ConfirmCorrect(program, 25, 19)) return Change::Rejected;

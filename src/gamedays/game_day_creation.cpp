@@ -60,12 +60,6 @@ struct GameInput {
   int Team2Number = 0;
 };
 
-void WriteYellow(Program& program, int x, int y, std::string_view text) {
-  program.Screen.SetTextColor(Yellow);
-  WriteAt(program, x, y, text);
-  NormalColors(program);
-}
-
 // Keys until C or P; extended keys are ignored.
 char AskGameKind(Program& program) {
   OpenPopup(program, 14, 17, 50, 5);
@@ -101,17 +95,11 @@ double AskPointSpread(Program& program) {
 }
 
 bool ConfirmGame(Program& program) {
-  OpenPopup(program, 25, 17, 31, 6);
-  WriteAt(program, 6, 4, "Is This Correct (Y/n)? ");
-  AskYesNo(program);
-  return program.LastKey == 'Y';
+  return AskInBox(program, 25, 17, 31, 6, 6, 4, "Is This Correct (Y/n)? ");
 }
 
 bool AskInputAnother(Program& program) {
-  OpenPopup(program, 25, 10, 31, 6);
-  WriteAt(program, 7, 4, "Input Another (Y/n)? ");
-  AskYesNo(program);
-  return program.LastKey == 'Y';
+  return AskInBox(program, 25, 10, 31, 6, 7, 4, "Input Another (Y/n)? ");
 }
 
 // One game from its kind to the confirmation; false when the coordinator

@@ -32,12 +32,6 @@ std::string ReadField(Program& program, std::size_t length, bool optional) {
   return UpperCase(text);
 }
 
-void WriteValue(Program& program, int x, int y, std::string_view text) {
-  program.Screen.SetTextColor(Yellow);
-  WriteAt(program, x, y, text);
-  NormalColors(program);
-}
-
 // Steps through the form on the information screen; false when the last
 // name was left empty.
 bool FillParticipantForm(Program& program, ParticipantForm& form) {
@@ -52,14 +46,14 @@ bool FillParticipantForm(Program& program, ParticipantForm& form) {
   ClosePopup(program);
   if (form.LastName.empty()) return false;
   // Shown in full, although only 15 characters are stored.
-  WriteValue(program, 37, 4, form.LastName);
+  WriteYellow(program, 37, 4, form.LastName);
 
   OpenPopup(program, 10, 8, 65, 6);
   WriteAt(program, 4, 4, "Input FIRST Name of Individual (if any): _______________");
   program.Screen.GotoXY(45, 4);
   form.FirstName = ReadField(program, 15, true);
   ClosePopup(program);
-  WriteValue(program, 37, 6, form.FirstName);
+  WriteYellow(program, 37, 6, form.FirstName);
 
   OpenPopup(program, 10, 18, 60, 6);
   WriteAt(program, 4, 3, "There are two lines available to you in order to keep");
@@ -75,17 +69,14 @@ bool FillParticipantForm(Program& program, ParticipantForm& form) {
     program.Screen.GotoXY(38, 3);
     *line.Text = ReadField(program, 25, true);
     ClosePopup(program);
-    WriteValue(program, 37, line.ShownRow, *line.Text);
+    WriteYellow(program, 37, line.ShownRow, *line.Text);
   }
   ClosePopup(program);
   return true;
 }
 
 bool AskInformationCorrect(Program& program) {
-  OpenPopup(program, 20, 14, 40, 5);
-  WriteAt(program, 4, 3, "Is this Information CORRECT (Y/n)? ");
-  AskYesNo(program);
-  return program.LastKey == 'Y';
+  return AskInBox(program, 20, 14, 40, 5, 4, 3, "Is this Information CORRECT (Y/n)? ");
 }
 
 // Appends the confirmed form as a new record; false when it could not be
@@ -165,15 +156,12 @@ void UpdateTotals(Program& program) {
     WriteAt(program, 4, 3, p.Prompt);
     amounts[i] = static_cast<std::int16_t>(ReadInteger(program, -32768, 32767));
     ClosePopup(program);
-    WriteValue(program, p.ShownX, p.ShownY,
+    WriteYellow(program, p.ShownX, p.ShownY,
                RightAlign(Wrap16(static_cast<long>((r.*kTotalFields[i]).Get()) + amounts[i]), 4));
   }
   ClosePopup(program);
 
-  OpenPopup(program, 20, 19, 40, 5);
-  WriteAt(program, 4, 3, "Are these CORRECT (Y/n)? ");
-  AskYesNo(program);
-  if (program.LastKey != 'Y') {
+  if (!AskInBox(program, 20, 19, 40, 5, 4, 3, "Are these CORRECT (Y/n)? ")) {
     ShowNotChanged(program);
     return;
   }

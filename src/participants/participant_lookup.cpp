@@ -123,10 +123,7 @@ bool SearchParticipants(Program& program, std::string_view text) {
 }
 
 bool AskMakeChanges(Program& program) {
-  OpenPopup(program, 20, 10, 40, 5);
-  WriteAt(program, 4, 3, "Make CHANGEs in this Data (Y/n)? ");
-  AskYesNo(program);
-  return program.LastKey == 'Y';
+  return AskInBox(program, 20, 10, 40, 5, 4, 3, "Make CHANGEs in this Data (Y/n)? ");
 }
 
 // F2 deletes, F5 updates the totals, F10 changes nothing; other keys are

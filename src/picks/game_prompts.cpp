@@ -9,22 +9,8 @@
 
 namespace tolvar {
 
-bool AskInBox(Program& program, int x, int y, int width, int height, int row, const std::string& question) {
-  OpenPopup(program, x, y, width, height);
-  WriteAt(program, 4, row, question);
-  AskYesNo(program);
-  return program.LastKey == 'Y';
-}
-
 bool ConfirmCorrect(Program& program, int x, int y) {
-  return AskInBox(program, x, y, 30, 5, 3, "Is This CORRECT (Y/n)? ");
-}
-
-void WriteYellow(Program& program, int x, int y, const std::string& text) {
-  program.Screen.SetTextColor(Yellow);
-  program.Screen.SetBackground(Blue);
-  WriteAt(program, x, y, text);
-  NormalColors(program);
+  return AskInBox(program, x, y, 30, 5, 4, 3, "Is This CORRECT (Y/n)? ");
 }
 
 std::string ScoreText(double score) { return FormatReal(score, 2, 0); }

@@ -13,12 +13,8 @@ struct GameEntry;
 inline constexpr double kLargestScore = 999;
 inline constexpr double kLargestSpread = 99.9;
 
-// A Y/n question at (4, row) of a box; true for Y. The box is closed.
-bool AskInBox(Program& program, int x, int y, int width, int height, int row, const std::string& question);
 // "Is This CORRECT (Y/n)? " in a box at (x, y); true for Y.
 bool ConfirmCorrect(Program& program, int x, int y);
-// Text in yellow on blue at a screen position, then the normal colours.
-void WriteYellow(Program& program, int x, int y, const std::string& text);
 // A score as the game screen shows it: no decimals, 2 columns or more.
 std::string ScoreText(double score);
 // A spread as the game screen shows it: 1 decimal, 3 columns or more.

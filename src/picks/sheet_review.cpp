@@ -181,7 +181,7 @@ void EnterPicks(Program& program, int gameIndex) {
   GameEntry& game = program.SheetBuffer.Game(gameIndex);
   for (;;) {
     DrawPickLines(program);
-    if (AskInBox(program, 5, 17, 30, 5, 3, "Pick the SPREAD (Y/n)? ")) {
+    if (AskInBox(program, 5, 17, 30, 5, 4, 3, "Pick the SPREAD (Y/n)? ")) {
       WriteYellow(program, 15, 16, "Y");
       const int team = AskTeamNumber(program, 20, 17, game);
       ClosePopup(program);
@@ -207,7 +207,7 @@ void EnterPicks(Program& program, int gameIndex) {
 
 void ChangeSheetSpread(Program& program, int gameIndex) {
   GameEntry& game = program.SheetBuffer.Game(gameIndex);
-  if (!AskInBox(program, 20, 15, 40, 5, 3, "Change the POINT SPREAD (Y/n)? ")) return;
+  if (!AskInBox(program, 20, 15, 40, 5, 4, 3, "Change the POINT SPREAD (Y/n)? ")) return;
   for (;;) {
     const FavoriteChoice choice = AskFavoriteAndSpread(program, game);
     if (!ConfirmCorrect(program, 25, 19)) continue;

@@ -58,6 +58,20 @@ void AskYesNo(Host& host) {
   ClosePopup(host);
 }
 
+bool AskInBox(Host& host, int x, int y, int width, int height, int textX, int textY, std::string_view question) {
+  OpenPopup(host, x, y, width, height);
+  WriteAt(host, textX, textY, question);
+  AskYesNo(host);
+  return host.LastKey == 'Y';
+}
+
+void WriteYellow(Host& host, int x, int y, std::string_view text) {
+  host.Screen.SetTextColor(Yellow);
+  host.Screen.SetBackground(Blue);
+  WriteAt(host, x, y, text);
+  NormalColors(host);
+}
+
 namespace {
 
 void ShowFileNameMessage(Host& host, std::string_view message) {

@@ -24,6 +24,12 @@ void WriteAt(Host& host, int x, int y, std::string_view text);
 void WriteLegend(Host& host, int x, std::string_view text);
 // Waits for Y or N (either case), leaves it in LastKey, then ClosePopup.
 void AskYesNo(Host& host);
+// A Y/n question at (textX, textY) of a box opened at (x, y) of the given
+// size, answered with AskYesNo (which closes the box); true for Y.
+bool AskInBox(Host& host, int x, int y, int width, int height, int textX, int textY, std::string_view question);
+// A value (or a highlighted letter) in yellow on blue at (x, y) of the
+// text window, then the normal colours.
+void WriteYellow(Host& host, int x, int y, std::string_view text);
 // Asks for a game day's date name; leaves it upper-cased and validated in
 // DateName, or DateName empty.
 void AskDateName(Host& host);
