@@ -174,8 +174,7 @@ void ModifyBlank(Program& program) {
   WriteAt(program, 17, 8, "Change Either the POINT SPREAD or the SCORES");
   AskDateName(program);
   if (program.DateName.empty()) return;
-  program.DayFileName = DayFileNameFor(program.DateName);
-  OpenDayFile(program, program.DayFileName);
+  OpenDayFileOfDate(program);
   if (!program.FoundFlag) return;
   if (!ReadSheet(program, 0)) {
     CloseDayFile(program);

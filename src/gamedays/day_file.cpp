@@ -42,6 +42,11 @@ void OpenDayFile(Program& program, std::string_view name) {
   }
 }
 
+void OpenDayFileOfDate(Program& program) {
+  program.DayFileName = DayFileNameFor(program.DateName);
+  OpenDayFile(program, program.DayFileName);
+}
+
 bool CloseDayFile(Program& program) {
   if (program.DayFile.Close()) return true;
   ShowProblem(program, {"The day file " + program.DayFileName + " could not be written:",

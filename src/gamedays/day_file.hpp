@@ -25,6 +25,9 @@ void InitGameSheet(Program& program);
 // Opens the existing day file `name` for reading and writing and sets
 // FoundFlag; a missing file is reported in its box and FoundFlag is false.
 void OpenDayFile(Program& program, std::string_view name);
+// DayFileName becomes DateName followed by ".FB", and that day file is
+// opened as OpenDayFile does (FoundFlag false, the box shown, when missing).
+void OpenDayFileOfDate(Program& program);
 // Closes the day file; a failure is shown and returns false.
 bool CloseDayFile(Program& program);
 // The box telling that a day file does not exist.

@@ -57,8 +57,7 @@ void PrintBlankSheet(Program& program) {
   program.WalkAllSheets = false;
   AskDateName(program);
   if (program.DateName.empty()) return;
-  program.DayFileName = DayFileNameFor(program.DateName);
-  OpenDayFile(program, program.DayFileName);
+  OpenDayFileOfDate(program);
   if (!program.FoundFlag) return;
   const bool read = ReadSheet(program, 0);
   // Only read: a failed close loses nothing of the printout.

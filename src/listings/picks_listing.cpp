@@ -64,8 +64,7 @@ long AskParticipantSheet(Program& program) {
   if (!program.FoundFlag) return 0;
   AskDateName(program);
   if (program.DateName.empty()) return 0;
-  program.DayFileName = DayFileNameFor(program.DateName);
-  OpenDayFile(program, program.DayFileName);
+  OpenDayFileOfDate(program);
   if (!program.FoundFlag) return 0;
   const long record = FindOwnSheet(program);
   // Only read: a failed close loses nothing.

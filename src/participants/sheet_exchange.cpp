@@ -154,8 +154,7 @@ void ExportParticipantSheet(Program& program) {
   AskDateName(program);
   if (program.DateName.empty()) return;
 
-  program.DayFileName = DayFileNameFor(program.DateName);
-  OpenDayFile(program, program.DayFileName);
+  OpenDayFileOfDate(program);
   if (!program.FoundFlag) return;
   long index = 0;
   const SheetSearch search =

@@ -148,8 +148,7 @@ void PrintWeeklySummary(Program& program) {
   WriteAt(program, 21, 5, "WEEKLY CALCULATION of WINS and LOSSES");
   AskDateName(program);
   if (program.DateName.empty()) return;
-  program.DayFileName = DayFileNameFor(program.DateName);
-  OpenDayFile(program, program.DayFileName);
+  OpenDayFileOfDate(program);
   if (!program.FoundFlag) return;
 
   // An empty day file has no blank to check: it is not one this program
