@@ -9,33 +9,33 @@
 namespace tolvar {
 
 GameEvaluation EvaluateGame(const GameEntry& game) {
-  GameEvaluation e;
   const double difference = game.Team1Score.ToDouble() - game.Team2Score.ToDouble();
   const double margin = std::fabs(difference);
   const double spread = game.PointSpread.ToDouble();
   const int favorite = game.Favorite;
   const bool hasFavorite = favorite != 0;
 
-  e.Tied = difference == 0;
-  e.Winner = difference > 0 ? 1 : difference < 0 ? 2 : 0;
+  const bool tied = difference == 0;
+  const int winner = difference > 0 ? 1 : difference < 0 ? 2 : 0;
 
   // The favorite covers by winning by more than the spread and pushes by
   // winning by exactly it; otherwise the underdog covers. Without a favorite
   // the winner covers and a tie pushes.
-  e.SpreadPush = (e.Tied && !hasFavorite) || (hasFavorite && favorite == e.Winner && margin == spread);
-  if (!e.SpreadPush) {
-    if (e.Tied) {
-      e.SpreadHit = game.SpreadPick != favorite;
-    } else if (hasFavorite && favorite != e.Winner) {
-      e.SpreadHit = game.SpreadPick == e.Winner;
+  const bool push = (tied && !hasFavorite) || (hasFavorite && favorite == winner && margin == spread);
+  bool hit = false;
+  if (!push) {
+    if (tied) {
+      hit = game.SpreadPick != favorite;
+    } else if (hasFavorite && favorite != winner) {
+      hit = game.SpreadPick == winner;
     } else if (margin > spread) {
-      e.SpreadHit = game.SpreadPick == e.Winner;
+      hit = game.SpreadPick == winner;
     } else {
-      e.SpreadHit = game.SpreadPick != e.Winner;
+      hit = game.SpreadPick != winner;
     }
   }
-  e.AbsoluteHit = !e.Tied && game.WinnerPick == e.Winner;
-  return e;
+  const bool absoluteHit = !tied && game.WinnerPick == winner;
+  return GameEvaluation{winner, tied, push, hit, absoluteHit};
 }
 
 PickOutcome SpreadOutcome(const GameEvaluation& evaluation) {

@@ -3,6 +3,7 @@
 // else compute them here from the participant's own game slot.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "gamedays/game_sheet_record.hpp"
@@ -13,9 +14,11 @@ class Program;
 
 enum class PickOutcome { Hit, Miss, Push };
 
+// Eight bytes, the winner first: it comes back from EvaluateGame in one
+// register, which the weekly count over every game of every sheet feels.
 struct GameEvaluation {
+  std::int32_t Winner = 0; // 1 or 2, the higher score; 0 when tied
   bool Tied = false;
-  int Winner = 0;          // 1 or 2, the higher score; 0 when tied
   bool SpreadPush = false;
   bool SpreadHit = false;  // never together with SpreadPush
   bool AbsoluteHit = false;
