@@ -15,7 +15,7 @@
 #include "gamedays/day_file.hpp"
 #include "gamedays/game_sheet_record.hpp"
 #include "screen/keys.hpp"
-#include "peak_memory.hpp"
+#include "bench_support.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -23,41 +23,12 @@ namespace {
 
 using bench::PeakMemoryKiB;
 using bench::ResetPeakMemory;
+using bench::WriteBigDay;
 
-// A day of 20 games and `sheets` sheets with every game picked, written
-// record by record so that building it does not raise the peak memory.
-void WriteBigDay(test::TestProgram& t, long sheets) {
-  InitGameSheet(t.Run);
-  GameSheetRecord blank = t.Run.SheetBuffer;
-  blank.OwnerLastName = kBlankOwnerName;
-  blank.GameCount = kMaxGames;
-  for (int k = 1; k <= kMaxGames; ++k) {
-    GameEntry& g = blank.Game(k);
-    g.Team1Name = "HOME TEAM " + std::to_string(k);
-    g.Team2Name = "VISITING TEAM " + std::to_string(k);
-    g.GameKind = k % 2 ? 'C' : 'P';
-    g.Favorite = 1;
-    g.PointSpread = 3.5;
-    g.Team1Number = static_cast<std::uint8_t>(2 * k - 1);
-    g.Team2Number = static_cast<std::uint8_t>(2 * k);
-  }
-  std::FILE* out = std::fopen((t.Dir / "WEEK1.FB").c_str(), "wb");
-  std::fwrite(&blank, sizeof blank, 1, out);
-  for (long r = 1; r <= sheets; ++r) {
-    GameSheetRecord sheet = blank;
-    sheet.OwnerLastName = "PARTICIPANT" + std::to_string(r % 10000);
-    for (int k = 1; k <= kMaxGames; ++k) {
-      sheet.Game(k).GamePicked = 1;
-      sheet.Game(k).WinnerPick = static_cast<std::uint8_t>(1 + (r + k) % 2);
-    }
-    std::fwrite(&sheet, sizeof sheet, 1, out);
-  }
-  std::fclose(out);
-}
 
 void BM_ModifyBlank(benchmark::State& state) {
   test::TestProgram t;
-  WriteBigDay(t, state.range(0));
+  WriteBigDay(t, state.range(0), false);
   const auto size = std::filesystem::file_size(t.Dir / "WEEK1.FB");
   ResetPeakMemory();
   int score = 0;
@@ -85,7 +56,7 @@ BENCHMARK(BM_ModifyBlank)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)-
 // replaces the day file.
 void BM_PlainDayCopy(benchmark::State& state) {
   test::TestProgram t;
-  WriteBigDay(t, state.range(0));
+  WriteBigDay(t, state.range(0), false);
   const auto size = std::filesystem::file_size(t.Dir / "WEEK1.FB");
   std::vector<char> buffer(1 << 16);
   ResetPeakMemory();

@@ -16,7 +16,7 @@
 #include "participants/participant_file.hpp"
 #include "participants/participant_record.hpp"
 #include "screen/keys.hpp"
-#include "peak_memory.hpp"
+#include "bench_support.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

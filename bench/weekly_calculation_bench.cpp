@@ -13,7 +13,7 @@
 #include "gamedays/day_file.hpp"
 #include "gamedays/game_sheet_record.hpp"
 #include "results/weekly_calculation.hpp"
-#include "peak_memory.hpp"
+#include "bench_support.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -21,44 +21,8 @@ namespace {
 
 using bench::PeakMemoryKiB;
 using bench::ResetPeakMemory;
+using bench::WriteBigDay;
 
-// A day of 20 scored games, half college, and `sheets` participant sheets
-// with every game picked both ways.
-void WriteBigDay(test::TestProgram& t, long sheets) {
-  InitGameSheet(t.Run);
-  GameSheetRecord& s = t.Run.SheetBuffer;
-  s.OwnerLastName = kBlankOwnerName;
-  s.GameCount = kMaxGames;
-  for (int k = 1; k <= kMaxGames; ++k) {
-    GameEntry& g = s.Game(k);
-    g.Team1Name = "HOME TEAM " + std::to_string(k);
-    g.Team2Name = "VISITING TEAM " + std::to_string(k);
-    g.GameKind = k % 2 ? 'C' : 'P';
-    g.Favorite = static_cast<std::uint8_t>(1 + k % 2);
-    g.PointSpread = 3.5;
-    g.Team1Score = 10.0 + k;
-    g.Team2Score = 14.0;
-    g.ScoreEntered = 1;
-  }
-  // Written record by record, so that building the file adds nothing to the
-  // peak memory measured.
-  std::FILE* out = std::fopen((t.Dir / "WEEK1.FB").c_str(), "wb");
-  std::fwrite(&s, sizeof s, 1, out);
-  for (long r = 1; r <= sheets; ++r) {
-    GameSheetRecord sheet = s;
-    sheet.OwnerLastName = "PARTICIPANT" + std::to_string(r % 10000);
-    sheet.OwnerFirstName = "FIRST";
-    for (int k = 1; k <= kMaxGames; ++k) {
-      GameEntry& g = sheet.Game(k);
-      g.GamePicked = 1;
-      g.SpreadPicked = 1;
-      g.WinnerPick = static_cast<std::uint8_t>(1 + (r + k) % 2);
-      g.SpreadPick = static_cast<std::uint8_t>(1 + (r * k) % 2);
-    }
-    std::fwrite(&sheet, sizeof sheet, 1, out);
-  }
-  std::fclose(out);
-}
 
 void FreshPrinter(test::TestProgram& t) {
   t.Run.Printer.Close();
@@ -68,7 +32,7 @@ void FreshPrinter(test::TestProgram& t) {
 
 void BM_WeeklyCalculation(benchmark::State& state) {
   test::TestProgram t;
-  WriteBigDay(t, state.range(0));
+  WriteBigDay(t, state.range(0), true);
   std::uintmax_t reportSize = 0;
   ResetPeakMemory();
   for (auto _ : state) {
@@ -94,7 +58,7 @@ BENCHMARK(BM_WeeklyCalculation)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillise
 // size written and flushed, as the printer channel does.
 void BM_PlainReadAndReportWrite(benchmark::State& state) {
   test::TestProgram t;
-  WriteBigDay(t, state.range(0));
+  WriteBigDay(t, state.range(0), true);
   // The report of this day: measured once, outside the timing.
   t.Keys.Char('W').Line("WEEK1").Enter();
   CalculateResults(t.Run);
