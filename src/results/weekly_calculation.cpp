@@ -123,24 +123,27 @@ void AppendSummaryBlock(Report& report, std::string_view lastName, std::string_v
                         const SummaryCounts& c) {
   const long hits = c.CollegeSpreadHits + c.CollegeAbsoluteHits + c.ProSpreadHits + c.ProAbsoluteHits;
   const long misses = c.CollegeSpreadMisses + c.CollegeAbsoluteMisses + c.ProSpreadMisses + c.ProAbsoluteMisses;
-  // Piece by piece into the report: the summary of a big day has tens of
-  // thousands of blocks.
-  report += '\n';
-  report += RightAlign(lastName, 16);
-  report += '/';
+  // Built in one string and handed to the report at once: the summary of a
+  // big day has tens of thousands of blocks.
+  std::string block;
+  block.reserve(160);
+  block += '\n';
+  AppendRightAligned(block, lastName, 16);
+  block += '/';
   const std::pair<long, int> counts[] = {
       {c.CollegeSpreadHits, 5}, {c.CollegeSpreadMisses, 7}, {c.CollegeAbsoluteHits, 6},
       {c.CollegeAbsoluteMisses, 7}, {c.ProSpreadHits, 9}, {c.ProSpreadMisses, 7},
       {c.ProAbsoluteHits, 7}, {c.ProAbsoluteMisses, 7}};
-  for (const auto& [value, width] : counts) report += RightAlign(value, width);
-  report += '\n';
-  report += RightAlign(firstName, 16);
-  report += FormatRatio(c.CollegeSpreadHits, c.CollegeSpreadHits + c.CollegeSpreadMisses, 11, 3);
-  report += FormatRatio(c.CollegeAbsoluteHits, c.CollegeAbsoluteHits + c.CollegeAbsoluteMisses, 13, 3);
-  report += FormatRatio(c.ProSpreadHits, c.ProSpreadHits + c.ProSpreadMisses, 16, 3);
-  report += FormatRatio(c.ProAbsoluteHits, c.ProAbsoluteHits + c.ProAbsoluteMisses, 14, 3);
-  report += FormatRatio(hits, hits + misses, 8, 3);
-  report += '\n';
+  for (const auto& [value, width] : counts) AppendRightAligned(block, value, width);
+  block += '\n';
+  AppendRightAligned(block, firstName, 16);
+  AppendRatio(block, c.CollegeSpreadHits, c.CollegeSpreadHits + c.CollegeSpreadMisses, 11, 3);
+  AppendRatio(block, c.CollegeAbsoluteHits, c.CollegeAbsoluteHits + c.CollegeAbsoluteMisses, 13, 3);
+  AppendRatio(block, c.ProSpreadHits, c.ProSpreadHits + c.ProSpreadMisses, 16, 3);
+  AppendRatio(block, c.ProAbsoluteHits, c.ProAbsoluteHits + c.ProAbsoluteMisses, 14, 3);
+  AppendRatio(block, hits, hits + misses, 8, 3);
+  block += '\n';
+  report += block;
 }
 
 void PrintWeeklySummary(Program& program) {

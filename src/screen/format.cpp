@@ -1,5 +1,7 @@
 #include "screen/format.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,16 +9,28 @@
 
 namespace tolvar {
 
+void AppendRightAligned(std::string& out, std::string_view text, int width) {
+  if (width > 0 && static_cast<int>(text.size()) < width)
+    out.append(static_cast<std::size_t>(width) - text.size(), ' ');
+  out.append(text);
+}
+
+void AppendRightAligned(std::string& out, long long value, int width) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  AppendRightAligned(out, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)), width);
+}
+
 std::string RightAlign(std::string_view text, int width) {
   std::string out;
-  if (width > 0 && static_cast<int>(text.size()) < width)
-    out.assign(static_cast<std::size_t>(width) - text.size(), ' ');
-  out.append(text);
+  AppendRightAligned(out, text, width);
   return out;
 }
 
 std::string RightAlign(long long value, int width) {
-  return RightAlign(std::to_string(value), width);
+  std::string out;
+  AppendRightAligned(out, value, width);
+  return out;
 }
 
 namespace {
@@ -67,10 +81,9 @@ std::string FormatReal(double value, int width, int decimals) {
   return RightAlign(WithSign(value < 0, RoundDecimalDigits(digits, kFractionDigits, decimals)), width);
 }
 
-std::string FormatRatio(long long numerator, long long denominator, int width, int decimals) {
+void AppendRatio(std::string& out, long long numerator, long long denominator, int width, int decimals) {
   if (denominator == 0) denominator = 1;
-  if (decimals < 0) decimals = 0;
-  const bool negative = (numerator < 0) != (denominator < 0) && numerator != 0;
+  decimals = std::clamp(decimals, 0, 15);
   const unsigned long long n = static_cast<unsigned long long>(std::llabs(numerator));
   const unsigned long long d = static_cast<unsigned long long>(std::llabs(denominator));
   unsigned long long scale = 1;
@@ -78,10 +91,28 @@ std::string FormatRatio(long long numerator, long long denominator, int width, i
   // round(n / d * scale), half up, in whole numbers: the figures the
   // program divides (hits and misses) are far from overflowing this.
   const unsigned long long scaled = (2 * n * scale + d) / (2 * d);
-  std::string digits = std::to_string(scaled % scale);
-  std::string text = std::to_string(scaled / scale);
-  if (decimals > 0) text += "." + std::string(static_cast<std::size_t>(decimals) - digits.size(), '0') + digits;
-  return RightAlign(WithSign(negative, std::move(text)), width);
+  // A negative quotient keeps its sign unless it rounds to zero.
+  const bool negative = (numerator < 0) != (denominator < 0) && scaled != 0;
+  char text[48];
+  char* end = text;
+  if (negative) *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, scaled / scale).ptr;
+  if (decimals > 0) {
+    *end++ = '.';
+    unsigned long long fraction = scaled % scale;
+    for (int i = decimals - 1; i >= 0; --i) {
+      end[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    end += decimals;
+  }
+  AppendRightAligned(out, std::string_view(text, static_cast<std::size_t>(end - text)), width);
+}
+
+std::string FormatRatio(long long numerator, long long denominator, int width, int decimals) {
+  std::string out;
+  AppendRatio(out, numerator, denominator, width, decimals);
+  return out;
 }
 
 std::string UpperCase(std::string_view text) {

@@ -10,6 +10,10 @@ namespace tolvar {
 
 std::string RightAlign(std::string_view text, int width);
 std::string RightAlign(long long value, int width);
+// The same, appended to `out` (no string of their own, for the loops
+// that format tens of thousands of lines).
+void AppendRightAligned(std::string& out, std::string_view text, int width);
+void AppendRightAligned(std::string& out, long long value, int width);
 
 // A real with the given number of decimals, rounded on the exact binary
 // value with a 5 in the next digit rounding away from zero (0.0625 with 3
@@ -20,6 +24,7 @@ std::string FormatReal(double value, int width, int decimals);
 // exact quotient (1/16 is 0.063, 2/3 is 0.667). A zero denominator counts
 // as 1. Right-aligned in width.
 std::string FormatRatio(long long numerator, long long denominator, int width, int decimals);
+void AppendRatio(std::string& out, long long numerator, long long denominator, int width, int decimals);
 
 // Upper case for the letters a..z only; every other byte stays.
 std::string UpperCase(std::string_view text);
