@@ -174,12 +174,7 @@ void ModifyBlank(Program& program) {
   WriteAt(program, 17, 8, "Change Either the POINT SPREAD or the SCORES");
   AskDateName(program);
   if (program.DateName.empty()) return;
-  OpenDayFileOfDate(program);
-  if (!program.FoundFlag) return;
-  if (!ReadSheet(program, 0)) {
-    CloseDayFile(program);
-    return;
-  }
+  if (!OpenDayFileAndReadBlank(program)) return;
   const int lastGame = std::clamp<int>(program.SheetBuffer.GameCount.Get(), 0, kMaxGames);
   const long lastSheet = SheetCount(program) - 1;
   int currentGame = 1;

@@ -47,6 +47,14 @@ void OpenDayFileOfDate(Program& program) {
   OpenDayFile(program, program.DayFileName);
 }
 
+bool OpenDayFileAndReadBlank(Program& program) {
+  OpenDayFileOfDate(program);
+  if (!program.FoundFlag) return false;
+  if (ReadSheet(program, 0)) return true;
+  CloseDayFile(program);
+  return false;
+}
+
 bool CloseDayFile(Program& program) {
   if (program.DayFile.Close()) return true;
   ShowProblem(program, {"The day file " + program.DayFileName + " could not be written:",

@@ -28,6 +28,10 @@ void OpenDayFile(Program& program, std::string_view name);
 // DayFileName becomes DateName followed by ".FB", and that day file is
 // opened as OpenDayFile does (FoundFlag false, the box shown, when missing).
 void OpenDayFileOfDate(Program& program);
+// OpenDayFileOfDate, then the blank (record 0) into SheetBuffer. False,
+// with the day file closed again, when it is missing or its blank cannot
+// be read (an empty file included); the reason has been shown.
+bool OpenDayFileAndReadBlank(Program& program);
 // Closes the day file; a failure is shown and returns false.
 bool CloseDayFile(Program& program);
 // The box telling that a day file does not exist.

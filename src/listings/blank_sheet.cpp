@@ -57,12 +57,9 @@ void PrintBlankSheet(Program& program) {
   program.WalkAllSheets = false;
   AskDateName(program);
   if (program.DateName.empty()) return;
-  OpenDayFileOfDate(program);
-  if (!program.FoundFlag) return;
-  const bool read = ReadSheet(program, 0);
+  if (!OpenDayFileAndReadBlank(program)) return;
   // Only read: a failed close loses nothing of the printout.
   CloseDayFile(program);
-  if (!read) return;
 
   Report report;
   const GameSheetRecord& blank = program.SheetBuffer;

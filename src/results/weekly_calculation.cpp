@@ -151,15 +151,9 @@ void PrintWeeklySummary(Program& program) {
   WriteAt(program, 21, 5, "WEEKLY CALCULATION of WINS and LOSSES");
   AskDateName(program);
   if (program.DateName.empty()) return;
-  OpenDayFileOfDate(program);
-  if (!program.FoundFlag) return;
-
-  // An empty day file has no blank to check: it is not one this program
-  // wrote, and it is reported like any other unreadable record 0.
-  if (!ReadSheet(program, 0)) {
-    CloseDayFile(program);
-    return;
-  }
+  // An empty day file has no blank to check: it is reported like any other
+  // unreadable record 0.
+  if (!OpenDayFileAndReadBlank(program)) return;
   const int gameCount = program.SheetBuffer.GameCount.Get();
   if (const auto game = FirstGameWithoutScores(program.SheetBuffer, gameCount)) {
     const GameEntry entry = program.SheetBuffer.Game(*game);
