@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "gamedays/blank_modification.hpp"
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "screen/keys.hpp"
 #include "bench_support.hpp"
 #include "support/test_program.hpp"

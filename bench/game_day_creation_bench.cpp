@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "gamedays/day_file.hpp"
+#include "pool/day_file.hpp"
 #include "gamedays/game_day_creation.hpp"
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "gamedays/team_selection.hpp"
-#include "participants/participant_file.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/participant_file.hpp"
+#include "pool/participant_record.hpp"
 #include "screen/keys.hpp"
 #include "bench_support.hpp"
 #include "support/test_program.hpp"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "results/weekly_calculation.hpp"
 #include "bench_support.hpp"
 #include "support/test_program.hpp"

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <string>
 
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
-#include "picks/game_prompts.hpp"
-#include "picks/game_screen.hpp"
-#include "picks/pick_rules.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
+#include "display/game_prompts.hpp"
+#include "display/game_screen.hpp"
+#include "pool/pick_rule.hpp"
 #include "screen/data_files.hpp"
 #include "screen/input.hpp"
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
+#include "menus/main_menu.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

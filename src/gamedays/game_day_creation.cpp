@@ -4,19 +4,19 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "gamedays/team_selection.hpp"
-#include "participants/participant_file.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/participant_file.hpp"
+#include "pool/participant_record.hpp"
 #include "screen/data_files.hpp"
 #include "screen/format.hpp"
 #include "screen/input.hpp"
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
+#include "menus/main_menu.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

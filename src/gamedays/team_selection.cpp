@@ -3,14 +3,14 @@
 #include <fstream>
 #include <system_error>
 
-#include "gamedays/day_file.hpp"
+#include "pool/day_file.hpp"
 #include "screen/cp437.hpp"
 #include "screen/data_files.hpp"
 #include "screen/format.hpp"
 #include "screen/input.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "shell/program.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "participants/participant_lookup.hpp"
 #include "participants/sheet_exchange.hpp"
 #include "picks/sheet_review.hpp"
 #include "screen/format.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "shell/program.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

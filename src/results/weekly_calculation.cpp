@@ -4,15 +4,15 @@
 #include <optional>
 #include <utility>
 
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
-#include "picks/pick_rules.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
+#include "pool/pick_rule.hpp"
 #include "results/year_to_date.hpp"
 #include "screen/format.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
+#include "menus/main_menu.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

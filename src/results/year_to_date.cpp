@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "participants/participant_file.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/participant_file.hpp"
+#include "pool/participant_record.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/prompts.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
+#include "menus/main_menu.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <filesystem>
 
-#include "gamedays/day_file.hpp"
+#include "pool/day_file.hpp"
 #include "gamedays/game_day_creation.hpp"
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "gamedays/team_selection.hpp"
-#include "participants/participant_file.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/participant_file.hpp"
+#include "pool/participant_record.hpp"
 #include "screen/keys.hpp"
-#include "shell/main_menu.hpp"
+#include "menus/main_menu.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 

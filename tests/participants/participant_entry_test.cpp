@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "participants/participant_entry.hpp"
-#include "participants/participant_file.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/participant_file.hpp"
+#include "pool/participant_record.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

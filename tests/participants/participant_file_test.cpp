@@ -8,9 +8,9 @@
 #include <string>
 
 #include "participants/participant_entry.hpp"
-#include "participants/participant_file.hpp"
+#include "pool/participant_file.hpp"
 #include "participants/participant_lookup.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/participant_record.hpp"
 #include "screen/keys.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"

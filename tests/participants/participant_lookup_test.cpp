@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "participants/participant_entry.hpp"
-#include "participants/participant_file.hpp"
+#include "pool/participant_file.hpp"
 #include "participants/participant_lookup.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/participant_record.hpp"
 #include "screen/keys.hpp"
 #include "screen/text_screen.hpp"
 #include "support/test_program.hpp"

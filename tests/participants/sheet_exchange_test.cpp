@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
-#include "participants/participant_file.hpp"
-#include "participants/participant_record.hpp"
-#include "participants/player_section.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
+#include "pool/participant_file.hpp"
+#include "pool/participant_record.hpp"
+#include "menus/player_section.hpp"
 #include "screen/keys.hpp"
 #include "screen/data_files.hpp"
 #include "support/file_size_limit.hpp"

@@ -5,7 +5,7 @@
 #include "support/day_fixture.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/keys.hpp"
-#include "shell/main_menu.hpp"
+#include "menus/main_menu.hpp"
 #include "support/scripted_backend.hpp"
 
 namespace tolvar::test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
-#include "participants/participant_file.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
+#include "pool/participant_file.hpp"
+#include "pool/participant_record.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar::test {

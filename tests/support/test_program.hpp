@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/program.hpp"
+#include "pool/program.hpp"
 #include "support/scripted_backend.hpp"
 
 namespace tolvar::test {

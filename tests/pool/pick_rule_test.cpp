@@ -3,8 +3,8 @@
 #include <string>
 
 #include "support/day_fixture.hpp"
-#include "picks/game_screen.hpp"
-#include "picks/pick_rules.hpp"
+#include "display/game_screen.hpp"
+#include "pool/pick_rule.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

@@ -1,11 +1,11 @@
-#include "picks/game_prompts.hpp"
+#include "display/game_prompts.hpp"
 
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "screen/format.hpp"
 #include "screen/input.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "shell/program.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "support/day_fixture.hpp"
-#include "picks/review_section.hpp"
+#include "menus/review_section.hpp"
 #include "screen/keys.hpp"
 #include "support/test_program.hpp"
 

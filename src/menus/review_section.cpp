@@ -1,17 +1,17 @@
-#include "picks/review_section.hpp"
+#include "menus/review_section.hpp"
 
 #include <string>
 
 #include "gamedays/blank_modification.hpp"
-#include "gamedays/day_file.hpp"
+#include "pool/day_file.hpp"
 #include "listings/blank_sheet.hpp"
 #include "listings/picks_listing.hpp"
 #include "picks/sheet_review.hpp"
 #include "screen/format.hpp"
 #include "screen/keys.hpp"
 #include "screen/prompts.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
+#include "menus/main_menu.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

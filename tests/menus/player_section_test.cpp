@@ -1,5 +1,5 @@
 // The player section menu.
-#include "participants/player_section.hpp"
+#include "menus/player_section.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "participants/participant_file.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/participant_file.hpp"
+#include "pool/participant_record.hpp"
 #include "screen/keys.hpp"
 #include "screen/text_screen.hpp"
 #include "support/test_program.hpp"

@@ -1,16 +1,16 @@
-#include "shell/main_menu.hpp"
+#include "menus/main_menu.hpp"
 
 #include <string>
 
 #include "gamedays/game_day_creation.hpp"
 #include "gamedays/team_selection.hpp"
-#include "participants/player_section.hpp"
-#include "picks/review_section.hpp"
+#include "menus/player_section.hpp"
+#include "menus/review_section.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/format.hpp"
 #include "screen/prompts.hpp"
-#include "shell/info_pages.hpp"
-#include "shell/program.hpp"
+#include "menus/info_pages.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

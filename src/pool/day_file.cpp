@@ -1,12 +1,12 @@
-#include "gamedays/day_file.hpp"
+#include "pool/day_file.hpp"
 
 #include <cmath>
 #include <cstring>
 
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "shell/program.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

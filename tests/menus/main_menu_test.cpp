@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/keys.hpp"
-#include "shell/main_menu.hpp"
+#include "menus/main_menu.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

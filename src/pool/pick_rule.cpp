@@ -1,10 +1,10 @@
-#include "picks/pick_rules.hpp"
+#include "pool/pick_rule.hpp"
 
 #include <cmath>
 #include <string>
 
 #include "screen/prompts.hpp"
-#include "shell/program.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

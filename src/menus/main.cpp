@@ -6,8 +6,8 @@
 #include <string>
 
 #include "screen/terminal_backend.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
+#include "menus/main_menu.hpp"
+#include "pool/program.hpp"
 
 int main() {
   tolvar::TerminalBackend terminal;

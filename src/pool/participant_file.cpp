@@ -1,11 +1,11 @@
-#include "participants/participant_file.hpp"
+#include "pool/participant_file.hpp"
 
 #include <cerrno>
 #include <cstring>
 
-#include "participants/participant_record.hpp"
+#include "pool/participant_record.hpp"
 #include "screen/prompts.hpp"
-#include "shell/program.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

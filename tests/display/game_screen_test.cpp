@@ -3,7 +3,7 @@
 #include <string>
 
 #include "support/day_fixture.hpp"
-#include "picks/game_screen.hpp"
+#include "display/game_screen.hpp"
 #include "screen/prompts.hpp"
 #include "support/test_program.hpp"
 

@@ -1,4 +1,4 @@
-#include "shell/info_pages.hpp"
+#include "menus/info_pages.hpp"
 
 #include <cstdint>
 #include <iterator>
@@ -8,8 +8,8 @@
 
 #include "screen/format.hpp"
 #include "screen/prompts.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
+#include "menus/main_menu.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gamedays/game_sheet_record.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/game_sheet_record.hpp"
+#include "pool/participant_record.hpp"
 #include "screen/data_files.hpp"
 #include "screen/host.hpp"
 

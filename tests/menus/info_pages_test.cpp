@@ -1,4 +1,4 @@
-#include "shell/info_pages.hpp"
+#include "menus/info_pages.hpp"
 
 #include <gtest/gtest.h>
 

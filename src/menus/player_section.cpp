@@ -1,4 +1,4 @@
-#include "participants/player_section.hpp"
+#include "menus/player_section.hpp"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "screen/format.hpp"
 #include "screen/keys.hpp"
 #include "screen/prompts.hpp"
-#include "shell/main_menu.hpp"
-#include "shell/program.hpp"
+#include "menus/main_menu.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

@@ -1,11 +1,11 @@
-#include "picks/game_screen.hpp"
+#include "display/game_screen.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "screen/format.hpp"
 #include "screen/prompts.hpp"
-#include "shell/program.hpp"
+#include "pool/program.hpp"
 
 namespace tolvar {
 

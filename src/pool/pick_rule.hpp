@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/game_sheet_record.hpp"
 
 namespace tolvar {
 
