@@ -13,6 +13,7 @@
 #include "gamedays/game_day_creation.hpp"
 #include "pool/game_sheet_record.hpp"
 #include "gamedays/team_selection.hpp"
+#include "pool/team_list.hpp"
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
 #include "screen/keys.hpp"

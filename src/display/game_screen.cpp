@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "pool/pick_rule.hpp"
 #include "screen/format.hpp"
 #include "screen/prompts.hpp"
 #include "pool/program.hpp"
@@ -120,6 +121,34 @@ void ShowGame(Program& program, int gameIndex) {
   ShowTeamLine(program, 11, game.Team2Number, game.Team2Name.Str(), game.Team2Score.ToDouble());
   WriteAt(program, 14, 13, FavoriteText(game));
   WriteAt(program, 51, 13, FormatReal(game.PointSpread.ToDouble(), 3, 1));
+}
+
+namespace {
+
+// The name of team 1 or 2 of the game; nothing for another value.
+std::string PickedTeamName(const GameEntry& game, int team) {
+  if (team == 1) return game.Team1Name.Str();
+  if (team == 2) return game.Team2Name.Str();
+  return "";
+}
+
+}  // namespace
+
+void ShowPicksAndOutcome(Program& program, int gameIndex) {
+  if (gameIndex < 1 || gameIndex > kMaxGames) return;
+  const GameEntry& game = program.SheetBuffer.Game(gameIndex);
+  if (!game.GamePicked) return;
+  if (!game.SpreadPicked) {
+    WriteAt(program, 15, 16, "N");
+  } else {
+    WriteAt(program, 15, 16, "Y");
+    WriteAt(program, 25, 16, PickedTeamName(game, game.SpreadPick));
+  }
+  WriteAt(program, 27, 20, PickedTeamName(game, game.WinnerPick));
+  if (!game.ScoreEntered) return;
+  const GameEvaluation evaluation = EvaluateGame(game);
+  if (game.SpreadPicked) WriteAt(program, 61, 16, OutcomeWord(SpreadOutcome(evaluation)));
+  WriteAt(program, 61, 20, OutcomeWord(AbsoluteOutcome(evaluation)));
 }
 
 }  // namespace tolvar

@@ -16,4 +16,10 @@ void DrawPickLines(Program& program);
 // colours yellow on blue for the picks written next.
 void ShowGame(Program& program, int gameIndex);
 
+// Writes the picks of game `gameIndex` (1..20) of SheetBuffer into the pick
+// lines of the game display screen, and their outcomes once the scores are
+// in, in the current colours (ShowGame leaves them yellow on blue). Nothing
+// is written for a game without picks.
+void ShowPicksAndOutcome(Program& program, int gameIndex);
+
 }  // namespace tolvar

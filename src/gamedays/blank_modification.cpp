@@ -15,7 +15,7 @@
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "menus/main_menu.hpp"
+#include "pool/title.hpp"
 #include "pool/program.hpp"
 
 namespace tolvar {

@@ -7,6 +7,7 @@
 #include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
 #include "gamedays/team_selection.hpp"
+#include "pool/team_list.hpp"
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
 #include "screen/data_files.hpp"
@@ -15,7 +16,7 @@
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "menus/main_menu.hpp"
+#include "pool/title.hpp"
 #include "pool/program.hpp"
 
 namespace tolvar {

@@ -6,7 +6,6 @@
 #include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
 #include "participants/participant_lookup.hpp"
-#include "participants/sheet_exchange.hpp"
 #include "picks/sheet_review.hpp"
 #include "screen/format.hpp"
 #include "screen/popup.hpp"

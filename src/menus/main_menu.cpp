@@ -1,9 +1,10 @@
 #include "menus/main_menu.hpp"
+#include "pool/title.hpp"
 
 #include <string>
 
 #include "gamedays/game_day_creation.hpp"
-#include "gamedays/team_selection.hpp"
+#include "pool/team_list.hpp"
 #include "menus/player_section.hpp"
 #include "menus/review_section.hpp"
 #include "results/weekly_calculation.hpp"
@@ -63,14 +64,6 @@ void CallSection(Program& program, char menuKey) {
 }
 
 }  // namespace
-
-void DrawTitle(Program& program) {
-  NormalColors(program);
-  program.Screen.Clear();
-  WriteAt(program, 19, 1, "* * * * *     T  O  L  V  A  R     * * * * *");
-  WriteAt(program, 12, 3, "A Program to Help Track How Individuals Make Sports Picks");
-  program.Screen.GotoXY(1, 4);
-}
 
 void DrawMainMenu(Program& program) {
   DrawTitle(program);

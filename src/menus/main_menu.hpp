@@ -5,9 +5,6 @@ namespace tolvar {
 
 class Program;
 
-// Normal colours, cleared screen, and the program's two heading lines;
-// the cursor is left at column 1 of row 4.
-void DrawTitle(Program& program);
 void DrawMainMenu(Program& program);
 // One menu key: a letter upper-cased, an extended key by its scan code
 // (so F9 reads as "C" and Home as "G"), and F10 as "~".

@@ -8,7 +8,7 @@
 #include "screen/format.hpp"
 #include "screen/keys.hpp"
 #include "screen/prompts.hpp"
-#include "menus/main_menu.hpp"
+#include "pool/title.hpp"
 #include "pool/program.hpp"
 
 namespace tolvar {

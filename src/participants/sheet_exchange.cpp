@@ -221,13 +221,4 @@ void ImportParticipantSheet(Program& program) {
   }
 }
 
-void ShowNoSheetMessage(Program& program) {
-  OpenPopup(program, 12, 10, 56, 6);
-  program.Screen.SetTextColor(Red);
-  WriteAt(program, 4, 3, "There is NO Record for this Person for this Date.");
-  WriteAt(program, 4, 4, "You Must CREATE a Record. Hit any Key to Continue.");
-  WaitAnyKey(program);
-  ClosePopup(program);
-}
-
 }  // namespace tolvar

@@ -6,6 +6,4 @@ namespace tolvar {
 class Program;
 void ExportParticipantSheet(Program& program);
 void ImportParticipantSheet(Program& program);
-// The box "There is NO Record for this Person for this Date."
-void ShowNoSheetMessage(Program& program);
 }  // namespace tolvar

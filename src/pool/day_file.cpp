@@ -147,4 +147,13 @@ bool WriteSheet(Program& program, long n) {
   return false;
 }
 
+void ShowNoSheetMessage(Program& program) {
+  OpenPopup(program, 12, 10, 56, 6);
+  program.Screen.SetTextColor(Red);
+  WriteAt(program, 4, 3, "There is NO Record for this Person for this Date.");
+  WriteAt(program, 4, 4, "You Must CREATE a Record. Hit any Key to Continue.");
+  WaitAnyKey(program);
+  ClosePopup(program);
+}
+
 }  // namespace tolvar

@@ -56,6 +56,9 @@ enum class SheetSearch { Found, NotFound, Failed };
 // the search as Failed (ReadSheet has shown why).
 SheetSearch FindOwnerSheet(Program& program, std::string_view lastName, std::string_view firstName,
                            long& index);
+// The box "There is NO Record for this Person for this Date." that ends a
+// search for a participant's sheet which found none.
+void ShowNoSheetMessage(Program& program);
 
 // True when the record is one this program could have written.
 bool IsSheetSound(const GameSheetRecord& sheet);

@@ -1,10 +1,6 @@
 #include "pool/pick_rule.hpp"
 
 #include <cmath>
-#include <string>
-
-#include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 
@@ -55,34 +51,6 @@ std::string_view OutcomeWord(PickOutcome outcome) {
     case PickOutcome::Push: return "Push";
   }
   return "";
-}
-
-namespace {
-
-// The name of team 1 or 2 of the game; nothing for another value.
-std::string PickedTeamName(const GameEntry& game, int team) {
-  if (team == 1) return game.Team1Name.Str();
-  if (team == 2) return game.Team2Name.Str();
-  return "";
-}
-
-}  // namespace
-
-void ShowPicksAndOutcome(Program& program, int gameIndex) {
-  if (gameIndex < 1 || gameIndex > kMaxGames) return;
-  const GameEntry& game = program.SheetBuffer.Game(gameIndex);
-  if (!game.GamePicked) return;
-  if (!game.SpreadPicked) {
-    WriteAt(program, 15, 16, "N");
-  } else {
-    WriteAt(program, 15, 16, "Y");
-    WriteAt(program, 25, 16, PickedTeamName(game, game.SpreadPick));
-  }
-  WriteAt(program, 27, 20, PickedTeamName(game, game.WinnerPick));
-  if (!game.ScoreEntered) return;
-  const GameEvaluation evaluation = EvaluateGame(game);
-  if (game.SpreadPicked) WriteAt(program, 61, 16, OutcomeWord(SpreadOutcome(evaluation)));
-  WriteAt(program, 61, 20, OutcomeWord(AbsoluteOutcome(evaluation)));
 }
 
 }  // namespace tolvar

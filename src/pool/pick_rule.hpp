@@ -1,6 +1,7 @@
 // The one rule that judges a game's two picks against its final score.
 // Outcomes are never stored: the screens, the weekly counts and everything
-// else compute them here from the participant's own game slot.
+// else compute them here from the participant's own game slot. Pure: no
+// screen, no file.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,6 @@
 #include "pool/game_sheet_record.hpp"
 
 namespace tolvar {
-
-class Program;
 
 enum class PickOutcome { Hit, Miss, Push };
 
@@ -35,11 +34,5 @@ PickOutcome AbsoluteOutcome(const GameEvaluation& evaluation);
 
 // "HIT", "miss" or "Push".
 std::string_view OutcomeWord(PickOutcome outcome);
-
-// Writes the picks of game `gameIndex` (1..20) of SheetBuffer into the pick
-// lines of the game display screen, and their outcomes once the scores are
-// in, in the current colours (ShowGame leaves them yellow on blue). Nothing
-// is written for a game without picks.
-void ShowPicksAndOutcome(Program& program, int gameIndex);
 
 }  // namespace tolvar

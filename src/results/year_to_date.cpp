@@ -7,7 +7,7 @@
 #include "pool/participant_record.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/prompts.hpp"
-#include "menus/main_menu.hpp"
+#include "pool/title.hpp"
 #include "pool/program.hpp"
 
 namespace tolvar {

@@ -84,6 +84,42 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
+// The code point of the UTF-8 sequence at text[i], advancing i past it;
+// none when the bytes there are not well-formed UTF-8.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  int extra = 0;
+  char32_t code = 0;
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2;
+    code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3;
+    code = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (i + static_cast<std::size_t>(extra) >= text.size()) return std::nullopt;
+  for (int k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and codes beyond Unicode are not UTF-8.
+  if ((extra == 2 && code < 0x800) || (extra == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+      (code >= 0xD800 && code <= 0xDFFF))
+    return std::nullopt;
+  i += static_cast<std::size_t>(extra) + 1;
+  return code;
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

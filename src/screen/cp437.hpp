@@ -15,6 +15,9 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 std::optional<std::uint8_t> UnicodeToCp437(char32_t code);
 
 void AppendUtf8(std::string& out, char32_t code);
+// The code point of the UTF-8 sequence at text[i], advancing i past it;
+// none (and i unmoved) when the bytes there are not well-formed UTF-8.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i);
 // Every byte as its glyph.
 std::string Cp437ToUtf8(std::string_view text);
 // Text for a file: control codes (line ends, form feeds) stay as they are.

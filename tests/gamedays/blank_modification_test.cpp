@@ -117,6 +117,27 @@ TEST_F(BlankModificationTest, RejectedScoresLeaveTheDayFileUntouched) {
   EXPECT_NE(t.Keys.SeenScreens().back().find("Score Team 1:  0_"), std::string::npos);
 }
 
+TEST_F(BlankModificationTest, ASheetsOwnSpreadGivesWayToTheBlanksAtTheNextModification) {
+  // ADAMS changed game 1 on his sheet in the sheet review: BEARS by 2.5
+  // instead of 7, with LIONS against the spread.
+  GameEntry& own = day[1].Game(1);
+  own.PointSpread = 2.5;
+  own.GamePicked = 1;
+  own.SpreadPicked = 1;
+  own.SpreadPick = 2;
+  own.WinnerPick = 1;
+  test::WriteDayFile(t, "OCT21.FB", day);
+  // Game 1 modified on the blank with no change asked copies the blank's
+  // favorite and spread back into every sheet; the picks stay.
+  t.Keys.Line("oct21").Scan(scan::F5).Type("n").Type("n").Scan(scan::F10);
+  Modify();
+  for (long n = 1; n <= 3; ++n) {
+    EXPECT_EQ(OnDisk(n).Game(1).PointSpread.ToDouble(), 7) << n;
+    EXPECT_EQ(OnDisk(n).Game(1).Favorite, 1) << n;
+  }
+  EXPECT_EQ(OnDisk(1).Game(1).SpreadPick, 2);
+}
+
 TEST_F(BlankModificationTest, TheArrowsWrapAndOtherKeysDoNothing) {
   t.Keys.Line("OCT21").Scan(scan::Up).Scan(scan::Down).Type("y").Scan(scan::Home).Scan(scan::F10);
   Modify();

@@ -10,10 +10,10 @@
 #include "gamedays/game_day_creation.hpp"
 #include "pool/game_sheet_record.hpp"
 #include "gamedays/team_selection.hpp"
+#include "pool/team_list.hpp"
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
 #include "screen/keys.hpp"
-#include "menus/main_menu.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 
@@ -346,13 +346,6 @@ TEST_F(GameDayCreationTest, TheCreationScreenWaitsForF1OrF10) {
   EXPECT_EQ(test::Row(t.Screen(), 25, 3, 22), "F1:CREATE GAME BLANK");
   EXPECT_EQ(test::Row(t.Screen(), 25, 66, 78), "F10:MAIN MENU");
   EXPECT_EQ(DirEntries(), (std::vector<std::string>{"LPT1"}));
-}
-
-TEST_F(GameDayCreationTest, TheMainMenusGOpensTheSection) {
-  t.Keys.Char('g').Scan(scan::F10).Scan(scan::F10);
-  ASSERT_NO_THROW(RunMainMenu(t.Run));
-  EXPECT_EQ(t.Keys.Remaining(), 0u);
-  EXPECT_TRUE(t.Keys.WasShown("TOLVAR GAME CREATION SCREEN"));
 }
 
 TEST_F(GameDayCreationTest, ADateNameThatIsNoFileNameEndsTheSection) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gamedays/team_selection.hpp"
+#include "pool/team_list.hpp"
 #include "screen/format.hpp"
 #include "support/test_program.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "screen/keys.hpp"
 #include "menus/main_menu.hpp"
+#include "support/day_fixture.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -74,6 +75,26 @@ TEST(MainMenu, EscapeThenZeroEndsTheProgram) {
   t.Keys.Escape().Char('0');
   RunMainMenu(t.Run);
   EXPECT_EQ(t.Keys.Remaining(), 0u);
+}
+
+// Each menu letter opens its section, which returns to the redrawn menu.
+TEST(MainMenu, GOpensGameDayCreation) {
+  TestProgram t;
+  t.Keys.Char('g').Scan(scan::F10).Scan(scan::F10);
+  ASSERT_NO_THROW(RunMainMenu(t.Run));
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  EXPECT_TRUE(t.Keys.WasShown("TOLVAR GAME CREATION SCREEN"));
+}
+
+TEST(MainMenu, CLeadsToTheWeeklySummaryAndBack) {
+  TestProgram t;
+  const GameSheetRecord blank = test::MakeBlank(t, {{"BEARS", "LIONS", 'P', 1, 7, 17, 14}});
+  test::WriteDayFile(t, "DEC20.FB", {blank, test::MakeSheet(blank, "SMITH", "JOHN", 0)});
+  t.Keys.Char('c').Char('W').Line("DEC20").Enter().Scan(scan::F10);
+  EXPECT_NO_THROW(RunMainMenu(t.Run));
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  EXPECT_NE(t.Printed().find("SMITH/"), std::string::npos);
+  EXPECT_EQ(Row(t.Screen(), 13, 26, 55), "(C)alculate How Individual Did");
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
+#include "screen/data_files.hpp"
 #include "screen/keys.hpp"
 #include "screen/text_screen.hpp"
+#include "support/day_fixture.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -150,6 +153,36 @@ TEST(PlayerSection, EveryScreenTextInPlace) {
   ASSERT_EQ(bytes.size(), sizeof(ParticipantRecord));
   EXPECT_EQ(bytes[0], '\x01');
   EXPECT_EQ(bytes.substr(88, 16), std::string(16, '\0'));
+}
+
+// Out through (O)utput and back through (R)ead: the sheet the participant
+// changed lands in its own record of the day file.
+TEST(PlayerSection, ASheetGoesOutAndComesBackThroughTheMenu) {
+  TestProgram t;
+  test::WriteParticipants(t, {test::MakeParticipant(t, "ADAMS", " ", {}), test::MakeParticipant(t, "BAKER", " ", {})});
+  std::vector<GameSheetRecord> day = test::MakeDay(t, "OCT21.FB", test::ThreeGames(), {"ADAMS", "BAKER"});
+  t.Run.EditAfterFind = false;  // the section sets it itself
+  t.Keys.Type("o").Line("baker").Type("Y").Type("N").Line("oct21").Line("ann.xch").Scan(scan::F10);
+  EXPECT_NO_THROW(PlayerSection(t.Run)) << test::Dump(t.Screen());
+  EXPECT_TRUE(t.Keys.WasShown("Make CHANGEs in this Data (Y/n)?"));
+
+  // The participant's side picks team 2 in game 3.
+  std::string file = t.FileBytes("ann.xch");
+  constexpr std::size_t kSheet = sizeof(GameSheetRecord);
+  ASSERT_EQ(file.size(), 2 * kSheet);
+  GameSheetRecord sheet;
+  std::memcpy(&sheet, file.data(), kSheet);
+  sheet.Game(3).GamePicked = 1;
+  sheet.Game(3).WinnerPick = 2;
+  std::memcpy(file.data(), &sheet, kSheet);
+  t.WriteFile("ann.xch", file);
+
+  t.Keys.Type("r").Line("ann.xch").Scan(scan::F10);
+  EXPECT_NO_THROW(PlayerSection(t.Run)) << test::Dump(t.Screen());
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  const GameSheetRecord back = test::ReadRecord(t, "OCT21.FB", 2);
+  EXPECT_EQ(std::memcmp(&back, &sheet, kSheet), 0);
+  EXPECT_FALSE(DataFileExists(t.Dir, "ann.xch"));
 }
 
 }  // namespace

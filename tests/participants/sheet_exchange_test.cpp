@@ -14,7 +14,6 @@
 #include "pool/game_sheet_record.hpp"
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
-#include "menus/player_section.hpp"
 #include "screen/keys.hpp"
 #include "screen/data_files.hpp"
 #include "support/file_size_limit.hpp"
@@ -466,50 +465,6 @@ TEST_F(SheetExchange, ImportKeepsTheFileWhenTheDayCannotBeWritten) {
   EXPECT_TRUE(ShownSince(0, "The game sheet could not be saved in OCT21.FB:"));
   EXPECT_EQ(t.FileBytes("bob.xch"), exchange);
   EXPECT_EQ(Day(), day);
-}
-
-TEST_F(SheetExchange, OutAndBackThroughThePlayerSectionMenu) {
-  t.Run.EditAfterFind = false;  // the section sets it itself
-  t.Keys.Type("o");
-  FindKeys("john");
-  t.Keys.Line("oct21").Line("ann.xch").Scan(scan::F10);
-  EXPECT_NO_THROW(PlayerSection(t.Run)) << test::Dump(t.Screen());
-  EXPECT_TRUE(t.Keys.WasShown("Make CHANGEs in this Data (Y/n)?"));
-
-  // The participant's side picks team 2 in game 3.
-  std::string file = t.FileBytes("ann.xch");
-  ASSERT_EQ(file.size(), 4046u);
-  GameSheetRecord sheet = SheetFrom(file);
-  sheet.Game(3).GamePicked = 1;
-  sheet.Game(3).WinnerPick = 2;
-  std::memcpy(file.data(), &sheet, kSheet);
-  t.WriteFile("ann.xch", file);
-
-  t.Keys.Type("r").Line("ann.xch").Scan(scan::F10);
-  EXPECT_NO_THROW(PlayerSection(t.Run)) << test::Dump(t.Screen());
-  EXPECT_EQ(t.Keys.Remaining(), 0u);
-  EXPECT_EQ(RecordOf(Day(), 1), Bytes(&sheet, kSheet));
-  EXPECT_FALSE(DataFileExists(t.Dir, "ann.xch"));
-}
-
-TEST(ShowNoSheetMessage, ShowsTheTwoLinesInRedAndWaitsForAKey) {
-  TestProgram t;
-  // With no key to read, the box stays as it was drawn.
-  EXPECT_THROW(ShowNoSheetMessage(t.Run), test::ScriptExhausted);
-  const std::string line1 = "There is NO Record for this Person for this Date.";
-  const std::string line2 = "You Must CREATE a Record. Hit any Key to Continue.";
-  const std::size_t x1 = test::Row(t.Screen(), 12).find(line1), x2 = test::Row(t.Screen(), 13).find(line2);
-  ASSERT_NE(x1, std::string::npos) << test::Dump(t.Screen());
-  ASSERT_NE(x2, std::string::npos) << test::Dump(t.Screen());
-  const int x = static_cast<int>(x1) + 1;
-  EXPECT_EQ(test::RowAttrs(t.Screen(), 12, x, x)[0], 0x74);  // red on light gray
-
-  TestProgram u;
-  u.Keys.Char('x');
-  ShowNoSheetMessage(u.Run);
-  EXPECT_EQ(u.Keys.Remaining(), 0u);
-  EXPECT_NE(u.Keys.SeenScreens().back().find(line1), std::string::npos);
-  EXPECT_EQ(test::Rows(u.Screen(), 10, 16), std::string(6, '\n'));  // closed again
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "gamedays/blank_modification.hpp"
 #include "support/day_fixture.hpp"
 #include "picks/sheet_review.hpp"
 #include "screen/keys.hpp"
@@ -183,7 +182,7 @@ TEST_F(SheetReviewTest, F10RightAfterTheStartWritesTheFirstSheetBackUnchanged) {
   EXPECT_FALSE(t.Run.DayFile.IsOpen());
 }
 
-TEST_F(SheetReviewTest, ASpreadChangedOnOneSheetChangesOnlyItsOutcomesUntilTheBlankIsModified) {
+TEST_F(SheetReviewTest, ASpreadChangedOnOneSheetChangesOnlyItsOutcomes) {
   // Game 1, BEARS favored by 7, ended 17 to 14; ADAMS and BAKER both took
   // LIONS against the spread, a HIT.
   for (GameSheetRecord& r : day) {
@@ -216,16 +215,6 @@ TEST_F(SheetReviewTest, ASpreadChangedOnOneSheetChangesOnlyItsOutcomesUntilTheBl
   EXPECT_EQ(OnDisk(1).Game(1).PointSpread.ToDouble(), 2.5);
   EXPECT_EQ(OnDisk(2).Game(1).PointSpread.ToDouble(), 7);
   EXPECT_EQ(OnDisk(0).Game(1).PointSpread.ToDouble(), 7);
-
-  // The next modification of game 1 on the blank (no change asked) copies
-  // the blank's favorite and spread back into every sheet.
-  t.Keys.Line("oct21").Scan(scan::F5).Type("n").Type("n").Scan(scan::F10);
-  EXPECT_NO_THROW(ModifyBlank(t.Run)) << test::Dump(t.Screen());
-  for (long n = 1; n <= 3; ++n) {
-    EXPECT_EQ(OnDisk(n).Game(1).PointSpread.ToDouble(), 7) << n;
-    EXPECT_EQ(OnDisk(n).Game(1).Favorite, 1) << n;
-  }
-  EXPECT_EQ(OnDisk(1).Game(1).SpreadPick, 2);
 }
 
 TEST(SheetReviewDay, ADayOfTheBlankAloneSaysSoAndReadsNothingMore) {

@@ -140,5 +140,25 @@ TEST(DayFile, ASheetWrittenIsReadBackWhole) {
   EXPECT_EQ(t.FileBytes("DAY.FB").size(), 2u * sizeof(GameSheetRecord));
 }
 
+TEST(ShowNoSheetMessage, ShowsTheTwoLinesInRedAndWaitsForAKey) {
+  TestProgram t;
+  // With no key to read, the box stays as it was drawn.
+  EXPECT_THROW(ShowNoSheetMessage(t.Run), test::ScriptExhausted);
+  const std::string line1 = "There is NO Record for this Person for this Date.";
+  const std::string line2 = "You Must CREATE a Record. Hit any Key to Continue.";
+  const std::size_t x1 = test::Row(t.Screen(), 12).find(line1), x2 = test::Row(t.Screen(), 13).find(line2);
+  ASSERT_NE(x1, std::string::npos) << test::Dump(t.Screen());
+  ASSERT_NE(x2, std::string::npos) << test::Dump(t.Screen());
+  const int x = static_cast<int>(x1) + 1;
+  EXPECT_EQ(test::RowAttrs(t.Screen(), 12, x, x)[0], 0x74);  // red on light gray
+
+  TestProgram u;
+  u.Keys.Char('x');
+  ShowNoSheetMessage(u.Run);
+  EXPECT_EQ(u.Keys.Remaining(), 0u);
+  EXPECT_NE(u.Keys.SeenScreens().back().find(line1), std::string::npos);
+  EXPECT_EQ(test::Rows(u.Screen(), 10, 16), std::string(6, '\n'));  // closed again
+}
+
 }  // namespace
 }  // namespace tolvar

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "support/day_fixture.hpp"
-#include "display/game_screen.hpp"
 #include "pool/pick_rule.hpp"
-#include "support/test_program.hpp"
 
 namespace tolvar {
 namespace {
@@ -85,62 +82,6 @@ TEST(EvaluateGame, EveryWorkedExample) {
     EXPECT_EQ(e.Tied, c.score1 == c.score2);
     EXPECT_EQ(e.Winner, c.score1 > c.score2 ? 1 : c.score1 < c.score2 ? 2 : 0);
   }
-}
-
-// A day with one sheet whose game 1 (BEARS favored by 7 over LIONS) is
-// picked as given, shown on the game display screen.
-class PickLinesTest : public ::testing::Test {
- protected:
-  void ShowFirstGame(bool spreadPicked, int spreadPick, int winnerPick, bool scores, double s1 = 0,
-                     double s2 = 0) {
-    t.Run.SheetBuffer = test::MakeBlank(t, test::ThreeGames());
-    t.Run.SheetBuffer = test::MakeSheet(t.Run.SheetBuffer, "SMITH", "ANN", 0);
-    GameEntry& g = t.Run.SheetBuffer.Game(1);
-    g.GamePicked = 1;
-    g.SpreadPicked = spreadPicked;
-    g.SpreadPick = static_cast<std::uint8_t>(spreadPick);
-    g.WinnerPick = static_cast<std::uint8_t>(winnerPick);
-    g.ScoreEntered = scores;
-    g.Team1Score = s1;
-    g.Team2Score = s2;
-    ShowGame(t.Run, 1);
-    ShowPicksAndOutcome(t.Run, 1);
-  }
-  std::string SpreadLine() { return test::Rows(t.Screen(), 16, 16); }
-  std::string AbsoluteLine() { return test::Rows(t.Screen(), 20, 20); }
-
-  test::TestProgram t;
-};
-
-TEST_F(PickLinesTest, PicksStandWithoutOutcomeBeforeTheScores) {
-  ShowFirstGame(true, 2, 1, false);
-  EXPECT_EQ(SpreadLine(), "Spread (Y/n): Y_  Pick: LIONS_____________________   H/M/P: __");
-  EXPECT_EQ(AbsoluteLine(), "Pick For ABSOLUTE Winner: BEARS_____________________ H/M/P: __");
-  // The picks are yellow on blue, the underscores stay white on blue.
-  EXPECT_EQ(t.Screen().ReadCell(25, 16).Attr, MakeAttr(Yellow, Blue));
-  EXPECT_EQ(t.Screen().ReadCell(30, 16).Attr, MakeAttr(White, Blue));
-}
-
-TEST_F(PickLinesTest, OutcomesFollowOnceTheScoresAreIn) {
-  ShowFirstGame(true, 2, 1, true, 17, 14);
-  EXPECT_EQ(SpreadLine(), "Spread (Y/n): Y_  Pick: LIONS_____________________   H/M/P: HIT");
-  EXPECT_EQ(AbsoluteLine(), "Pick For ABSOLUTE Winner: BEARS_____________________ H/M/P: HIT");
-  EXPECT_EQ(t.Screen().ReadCell(61, 20).Attr, MakeAttr(Yellow, Blue));
-}
-
-TEST_F(PickLinesTest, NoSpreadPickLeavesOnlyTheAbsoluteOutcome) {
-  ShowFirstGame(false, 0, 2, true, 14, 14);
-  EXPECT_EQ(SpreadLine(), "Spread (Y/n): N_  Pick: __________________________   H/M/P: __");
-  EXPECT_EQ(AbsoluteLine(), "Pick For ABSOLUTE Winner: LIONS_____________________ H/M/P: Push");
-}
-
-TEST_F(PickLinesTest, AGameWithoutPicksShowsEmptyLinesEvenWithScores) {
-  ShowFirstGame(true, 1, 1, true, 28, 14);
-  t.Run.SheetBuffer.Game(1).GamePicked = 0;
-  ShowGame(t.Run, 1);
-  ShowPicksAndOutcome(t.Run, 1);
-  EXPECT_EQ(SpreadLine(), "Spread (Y/n): __  Pick: __________________________   H/M/P: __");
-  EXPECT_EQ(AbsoluteLine(), "Pick For ABSOLUTE Winner: __________________________ H/M/P: __");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "support/day_fixture.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/keys.hpp"
-#include "menus/main_menu.hpp"
 #include "support/scripted_backend.hpp"
 
 namespace tolvar::test {
@@ -250,18 +249,6 @@ TEST(WeeklySummary, APrinterFailureIsShownAndNothingIsWritten) {
   EXPECT_THROW(CalculateResults(t.Run), ScriptExhausted);
   EXPECT_NE(Dump(t.Screen()).find("Nothing of it was printed."), std::string::npos) << Dump(t.Screen());
   EXPECT_FALSE(std::filesystem::exists(t.Dir / "no-such-folder"));
-}
-
-TEST(ResultsChoice, TheMainMenuKeyCLeadsToTheSummaryAndBack) {
-  TestProgram t;
-  const GameSheetRecord blank = MakeBlank(t, Week());
-  WriteDayFile(t, "DEC20.FB", {blank, MakeSheet(blank, "SMITH", "JOHN", 0)});
-  t.Keys.Char('c').Char('W').Line("DEC20").Enter().Scan(scan::F10);
-  EXPECT_NO_THROW(RunMainMenu(t.Run));
-  EXPECT_EQ(t.Keys.Remaining(), 0u);
-  EXPECT_NE(t.Printed().find("SMITH/"), std::string::npos);
-  // Back at the redrawn main menu.
-  EXPECT_EQ(Row(t.Screen(), 13, 26, 55), "(C)alculate How Individual Did");
 }
 
 TEST(ResultsChoice, OnlyWOrYLeaveTheBox) {
