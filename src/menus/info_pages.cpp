@@ -38,7 +38,7 @@ void WriteBlock(Program& program, const TextBlock& block) {
 // one, is the code of the letter P).
 char ReadPageKey(Program& program) {
   const std::uint8_t code = ReadWholeKey(program);
-  program.LastKey = UpperCase(std::string(1, static_cast<char>(code)))[0];
+  program.LastKey = UpperKey(code);
   return program.LastKey;
 }
 

@@ -8,7 +8,7 @@
 #include "menus/player_section.hpp"
 #include "menus/review_section.hpp"
 #include "results/weekly_calculation.hpp"
-#include "screen/format.hpp"
+#include "screen/menu.hpp"
 #include "screen/prompts.hpp"
 #include "menus/info_pages.hpp"
 #include "pool/program.hpp"
@@ -16,15 +16,6 @@
 namespace tolvar {
 
 namespace {
-
-// The menu key F10 stands for.
-constexpr char kExitKey = '~';
-
-struct MenuLine {
-  char Key;
-  int Row;
-  const char* Text;
-};
 
 constexpr MenuLine kMenuLines[] = {
     {'D', 7, "(D)irections"},
@@ -34,23 +25,13 @@ constexpr MenuLine kMenuLines[] = {
     {'P', 15, "(P)layer's Screen"},
 };
 
-}  // namespace
-
-char ReadMenuKey(Program& program) {
-  char menuKey = UpperCase(std::string(1, static_cast<char>(program.ReadKey())))[0];
-  if (menuKey == 0) {
-    const std::uint8_t scanCode = program.ReadKey();
-    menuKey = scanCode == scan::F10 ? kExitKey : static_cast<char>(scanCode);
-  }
-  return menuKey;
-}
-
-namespace {
-
-bool IsMenuKey(char menuKey) {
-  return menuKey == kExitKey || menuKey == 'D' || menuKey == 'G' || menuKey == 'R' || menuKey == 'C' ||
-         menuKey == 'P';
-}
+constexpr MenuScreen kMainMenu{.Lines = kMenuLines,
+                               .TextColumn = 26,
+                               .Legend = "F10:Exit TOLVAR",
+                               .LegendColumn = 64,
+                               .CursorColumn = 78,
+                               .ScanCodesAreLetters = true,
+                               .TildeLeaves = true};
 
 void CallSection(Program& program, char menuKey) {
   switch (menuKey) {
@@ -65,24 +46,18 @@ void CallSection(Program& program, char menuKey) {
 
 }  // namespace
 
+char ReadMenuKey(Program& program) { return ReadMenuKey(program, kMainMenu); }
+
 void DrawMainMenu(Program& program) {
   DrawTitle(program);
-  WriteLegend(program, 64, "F10:Exit TOLVAR");
-  for (const MenuLine& line : kMenuLines) WriteAt(program, 26, line.Row, line.Text);
-  program.Screen.SetTextColor(Yellow);
-  for (const MenuLine& line : kMenuLines) WriteAt(program, 27, line.Row, std::string(1, line.Key));
-  NormalColors(program);
-  program.Screen.GotoXY(78, 25);
+  DrawMenu(program, kMainMenu);
 }
 
 void RunMainMenu(Program& program) {
   for (;;) {
     DrawMainMenu(program);
-    char menuKey = 0;
-    do {
-      menuKey = ReadMenuKey(program);
-    } while (!IsMenuKey(menuKey));
-    if (menuKey == kExitKey) return;
+    const char menuKey = ChooseFromMenu(program, kMainMenu);
+    if (menuKey == kMenuLeave) return;
     CallSection(program, menuKey);
   }
 }

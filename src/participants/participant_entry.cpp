@@ -176,7 +176,7 @@ namespace {
 // Reads one key, upper-cased: true for Y.
 bool ConfirmedWithY(Program& program) {
   const std::uint8_t code = ReadWholeKey(program);
-  program.LastKey = UpperCase(std::string(1, static_cast<char>(code)))[0];
+  program.LastKey = UpperKey(code);
   ClosePopup(program);
   return program.LastKey == 'Y';
 }

@@ -117,8 +117,7 @@ std::string FormatRatio(long long numerator, long long denominator, int width, i
 
 std::string UpperCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = UpperKey(static_cast<std::uint8_t>(c));
   return out;
 }
 

@@ -43,7 +43,7 @@ char ReadOneOf(Host& host, std::string_view letters) {
   for (;;) {
     const std::uint8_t code = ReadWholeKey(host);
     if (code == 0) continue;
-    const char letter = UpperCase(std::string(1, static_cast<char>(code)))[0];
+    const char letter = UpperKey(code);
     if (letters.find(letter) != std::string_view::npos) {
       host.LastKey = letter;
       return letter;

@@ -15,9 +15,10 @@ using test::Rows;
 TEST(ReviewSection, TheMenuIgnoresOtherKeysAndF10Returns) {
   test::TestProgram t;
   // Down arrow's scan code reads like "P" and PgDn's like "Q": neither may act.
-  t.Keys.Type("x").Scan(scan::Down).Scan(scan::PgDn).Type("1").Scan(scan::F10);
+  // A typed "~" leaves the main menu only.
+  t.Keys.Type("x").Scan(scan::Down).Scan(scan::PgDn).Type("1").Char('~').Scan(scan::F10);
   EXPECT_NO_THROW(ReviewSection(t.Run)) << test::Dump(t.Screen());
-  EXPECT_EQ(t.Keys.Shows(), 5);
+  EXPECT_EQ(t.Keys.Shows(), 6);
   const TextScreen& s = t.Screen();
   EXPECT_EQ(Rows(s, 5, 16, 20, 70),
             "      Section for Reviewing Picks\n\n\n\n\n"
