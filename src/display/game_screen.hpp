@@ -7,6 +7,13 @@ namespace tolvar {
 
 class Program;
 
+// The game one step (+1 or -1) away from `game` among games 1..gameCount,
+// wrapping around at either end; `game` itself on a day without games.
+constexpr int StepGame(int game, int step, int gameCount) {
+  if (gameCount <= 0) return game;
+  return (game - 1 + step % gameCount + gameCount) % gameCount + 1;
+}
+
 // The empty form. Leaves the text window at the whole screen and the
 // colours white on blue.
 void DrawGameScreen(Program& program);

@@ -183,12 +183,8 @@ void ModifyBlank(Program& program) {
     if (program.SheetBuffer.Game(currentGame).GamePicked) ShowPicksAndOutcome(program, currentGame);
     // A blank without games has nothing to move to or modify.
     switch (ReadBlankKey(program)) {
-      case BlankKey::Previous:
-        if (lastGame > 0) currentGame = currentGame > 1 ? currentGame - 1 : lastGame;
-        break;
-      case BlankKey::Next:
-        if (lastGame > 0) currentGame = currentGame < lastGame ? currentGame + 1 : 1;
-        break;
+      case BlankKey::Previous: currentGame = StepGame(currentGame, -1, lastGame); break;
+      case BlankKey::Next: currentGame = StepGame(currentGame, 1, lastGame); break;
       case BlankKey::Modify:
         if (lastGame > 0 && !ModifyGame(program, currentGame, lastSheet)) finished = true;
         break;

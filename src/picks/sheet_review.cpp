@@ -130,12 +130,8 @@ SheetExit WalkSheet(Program& program) {
       case SheetKey::PageUp: return {program.WalkAllSheets ? -1 : 0, false};
       case SheetKey::PageDown: return {program.WalkAllSheets ? 1 : 0, false};
       // A day without games has nothing to move to or select.
-      case SheetKey::Previous:
-        if (gameCount > 0) game = game > 1 ? game - 1 : gameCount;
-        break;
-      case SheetKey::Next:
-        if (gameCount > 0) game = game < gameCount ? game + 1 : 1;
-        break;
+      case SheetKey::Previous: game = StepGame(game, -1, gameCount); break;
+      case SheetKey::Next: game = StepGame(game, 1, gameCount); break;
       case SheetKey::Select:
         if (gameCount == 0) break;
         if (program.SheetBuffer.Game(game).ScoreEntered) {
@@ -143,7 +139,7 @@ SheetExit WalkSheet(Program& program) {
           AskYesNo(program);
           if (program.LastKey != 'Y') break;
         }
-        if (ChangeGame(program, game)) game = game < gameCount ? game + 1 : 1;
+        if (ChangeGame(program, game)) game = StepGame(game, 1, gameCount);
         break;
     }
   }

@@ -120,30 +120,27 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i) {
   return code;
 }
 
-std::string Cp437ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return out;
-}
-
-void AppendCp437TextAsUtf8(std::string& out, std::string_view text) {
+void AppendCp437AsUtf8(std::string& out, std::string_view text, Cp437Controls controls) {
   out.reserve(out.size() + text.size());
+  // The bytes that are the same in UTF-8 are copied a run at a time: plain
+  // ASCII, and in text also line ends and form feeds.
+  const auto same = [controls](char c) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    return controls == Cp437Controls::Kept ? byte < 0x80 : byte >= 0x20 && byte < 0x7F;
+  };
   std::size_t i = 0;
   while (i < text.size()) {
-    // Plain ASCII, line ends and form feeds are the same bytes in UTF-8:
-    // copied a run at a time.
     std::size_t end = i;
-    while (end < text.size() && static_cast<std::uint8_t>(text[end]) < 0x80) ++end;
+    while (end < text.size() && same(text[end])) ++end;
     out.append(text.data() + i, end - i);
     if (end < text.size()) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(text[end++])));
     i = end;
   }
 }
 
-std::string Cp437TextToUtf8(std::string_view text) {
+std::string Cp437ToUtf8(std::string_view text, Cp437Controls controls) {
   std::string out;
-  AppendCp437TextAsUtf8(out, text);
+  AppendCp437AsUtf8(out, text, controls);
   return out;
 }
 

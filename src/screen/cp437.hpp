@@ -18,10 +18,10 @@ void AppendUtf8(std::string& out, char32_t code);
 // The code point of the UTF-8 sequence at text[i], advancing i past it;
 // none (and i unmoved) when the bytes there are not well-formed UTF-8.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& i);
-// Every byte as its glyph.
-std::string Cp437ToUtf8(std::string_view text);
-// Text for a file: control codes (line ends, form feeds) stay as they are.
-std::string Cp437TextToUtf8(std::string_view text);
-void AppendCp437TextAsUtf8(std::string& out, std::string_view text);
+// How control codes come out: as the glyphs a cell shows for them, or
+// kept as they are (the line ends and form feeds of a text file).
+enum class Cp437Controls { AsGlyphs, Kept };
+std::string Cp437ToUtf8(std::string_view text, Cp437Controls controls = Cp437Controls::AsGlyphs);
+void AppendCp437AsUtf8(std::string& out, std::string_view text, Cp437Controls controls);
 
 }  // namespace tolvar

@@ -45,7 +45,7 @@ bool PrinterChannel::Print(Report& report) {
   std::string utf8;
   const bool written = report.ForEachPiece([this, &utf8](std::string_view piece) {
     utf8.clear();
-    AppendCp437TextAsUtf8(utf8, piece);
+    AppendCp437AsUtf8(utf8, piece, Cp437Controls::Kept);
     return std::fwrite(utf8.data(), 1, utf8.size(), file_) == utf8.size();
   });
   if (written && std::fflush(file_) == 0) return true;

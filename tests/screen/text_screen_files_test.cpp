@@ -58,7 +58,7 @@ TEST(Cp437, MapsEveryByteAndTypedCharactersBack) {
   EXPECT_EQ(UnicodeToCp437(U'a'), 'a');
   EXPECT_FALSE(UnicodeToCp437(U'\u20AC'));  // the euro sign has no byte
   EXPECT_FALSE(UnicodeToCp437(U'\t'));
-  EXPECT_EQ(Cp437TextToUtf8("A\xC9\n\f"), "A\u2554\n\f");
+  EXPECT_EQ(Cp437ToUtf8("A\xC9\n\f", Cp437Controls::Kept), "A\u2554\n\f");
 }
 
 TEST(RecordFile, FindsFilesInAnyCaseAndCountsWholeRecords) {
@@ -160,7 +160,7 @@ TEST(Report, ALargeReportSpillsAndComesBackWhole) {
 
   TestProgram t;
   ASSERT_TRUE(t.Run.Printer.Print(report));
-  EXPECT_EQ(t.Printed(), Cp437TextToUtf8(expected + "more\f"));
+  EXPECT_EQ(t.Printed(), Cp437ToUtf8(expected + "more\f", Cp437Controls::Kept));
 }
 
 TEST(Report, APrinterFileThatCannotTakeTheWholeReportKeepsNoneOfIt) {
