@@ -222,6 +222,21 @@ e2e_wait_gone() {
   done
 }
 
+# e2e_answer PROMPT TEXT: types a line into the prompt that shows PROMPT.
+e2e_answer() {
+  e2e_wait_for "$1" 10
+  e2e_type "$2"
+  e2e_send Enter
+}
+
+# e2e_reply QUESTION KEY: presses KEY at the question that shows QUESTION
+# and waits until the question is gone.
+e2e_reply() {
+  e2e_wait_for "$1" 10
+  e2e_send "$2"
+  e2e_wait_gone "$1" 10
+}
+
 # e2e_wait_change BEFORE [SECONDS]: polls until the screen differs from
 # BEFORE and then holds still for a moment; status 1 when it did not change.
 e2e_wait_change() {
@@ -323,6 +338,41 @@ e2e_is_framed_page() {
     [[ ${line:0:1} == "║" && ${line:79:1} == "║" && ${#line} -eq 80 ]] || return 1
   done
   return 0
+}
+
+# The exit page's box of asterisks, as the program leaves it in the shell.
+E2E_EXIT_STARS=$(printf '*%.0s' {1..39})
+E2E_EXIT_PAGE=(
+  "                   $E2E_EXIT_STARS"
+  "                   *                                     *"
+  "                   *    Thanks for Using this Product    *"
+  "                   *                                     *"
+  "                   *      from VASKORN ENTERPRISES       *"
+  "                   *                                     *"
+  "                   $E2E_EXIT_STARS"
+)
+
+# e2e_exit_page_row SCREEN: the 1-based row where the exit page's box starts;
+# fails when it is not on the screen.
+e2e_exit_page_row() {
+  local -a rows
+  mapfile -t rows <<<"$1"
+  local r
+  for ((r = 0; r < ${#rows[@]}; r++)); do
+    [[ ${rows[r]} == "${E2E_EXIT_PAGE[0]}" ]] && { echo $((r + 1)); return 0; }
+  done
+  e2e_fail "the exit page's box of asterisks is not on the screen"
+}
+
+# e2e_expect_exit_page_at SCREEN FIRSTROW: the exit page's box from that row.
+e2e_expect_exit_page_at() {
+  local -a rows
+  mapfile -t rows <<<"$1"
+  local k
+  for k in 0 1 2 3 4 5 6; do
+    [[ ${rows[$2 - 1 + k]:-} == "${E2E_EXIT_PAGE[k]}" ]] ||
+      e2e_fail "row $(($2 + k)): expected \"${E2E_EXIT_PAGE[k]}\", found \"${rows[$2 - 1 + k]:-}\""
+  done
 }
 
 # e2e_text_at SCREEN COLUMN ROW LENGTH: the characters at a position

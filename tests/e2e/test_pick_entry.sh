@@ -26,18 +26,6 @@ e2e_start_terminal tmux-256color
 e2e_run_tolvar
 e2e_reach_main_menu
 
-# Types a line into the prompt that shows PROMPT.
-answer() {
-  e2e_wait_for "$1" 10
-  e2e_type "$2"
-  e2e_send Enter
-}
-# Presses KEY at the question that shows QUESTION.
-reply() {
-  e2e_wait_for "$1" 10
-  e2e_send "$2"
-  e2e_wait_gone "$1" 10
-}
 # The game display screen showing OWNER's game GAME.
 wait_game() {
   local until=$((SECONDS + 10)) screen
@@ -53,17 +41,17 @@ wait_game() {
 # the absolute winner.
 enter_picks() {
   e2e_send F5
-  reply "(P)icks - Modify the PICKS" p
+  e2e_reply "(P)icks - Modify the PICKS" p
   if [[ $1 == N ]]; then
-    reply "Pick the SPREAD (Y/n)?" n
+    e2e_reply "Pick the SPREAD (Y/n)?" n
   else
-    reply "Pick the SPREAD (Y/n)?" y
-    answer "Pick either team 1 or team 2" "$2"
-    reply "Is This CORRECT (Y/n)?" y
+    e2e_reply "Pick the SPREAD (Y/n)?" y
+    e2e_answer "Pick either team 1 or team 2" "$2"
+    e2e_reply "Is This CORRECT (Y/n)?" y
   fi
   e2e_wait_for "Now Make Your Pick for the ABSOLUTE Winner" 10
-  answer "Pick either team 1 or team 2" "$3"
-  reply "Is This CORRECT (Y/n)?" y
+  e2e_answer "Pick either team 1 or team 2" "$3"
+  e2e_reply "Is This CORRECT (Y/n)?" y
 }
 
 # ---- the picks: ADAMS takes LIONS against the spread and BEARS to win
@@ -71,7 +59,7 @@ enter_picks() {
 e2e_send r
 e2e_wait_for "Section for Reviewing Picks"
 e2e_send a
-answer "Please Input the Correct Date/File Name" "oct21"
+e2e_answer "Please Input the Correct Date/File Name" "oct21"
 wait_game ADAMS 1
 enter_picks Y 2 1
 wait_game ADAMS 2
@@ -87,14 +75,14 @@ e2e_wait_for "Section for Reviewing Picks"
 # ---- the scores on the blank: 17 to 14 in game 1, 10 to 10 in game 2.
 enter_scores() {
   e2e_send F5
-  reply "Change the SCORES (Y/n)?" y
-  answer "Score for $1 is:" "$2"
-  answer "Score for $3 is:" "$4"
-  reply "Is This CORRECT (Y/n)?" y
-  reply "Change the SPREAD (Y/n)?" n
+  e2e_reply "Change the SCORES (Y/n)?" y
+  e2e_answer "Score for $1 is:" "$2"
+  e2e_answer "Score for $3 is:" "$4"
+  e2e_reply "Is This CORRECT (Y/n)?" y
+  e2e_reply "Change the SPREAD (Y/n)?" n
 }
 e2e_send b
-answer "Please Input the Correct Date/File Name" "oct21"
+e2e_answer "Please Input the Correct Date/File Name" "oct21"
 wait_game B_L_A_N_K 1
 enter_scores BEARS 17 LIONS 14
 wait_game B_L_A_N_K 1
@@ -110,7 +98,7 @@ e2e_wait_for "Section for Reviewing Picks"
 
 # ---- the outcomes, as the terminal shows them
 e2e_send a
-answer "Please Input the Correct Date/File Name" "oct21"
+e2e_answer "Please Input the Correct Date/File Name" "oct21"
 wait_game ADAMS 1
 e2e_capture screen
 e2e_expect_at "$screen" 12 5 "Total Number of Games Already Picked is  2  out of  2  ."
@@ -158,73 +146,73 @@ printf 'San Jos\xc3\xa9 State\nAlabama\nAuburn\n' >"$E2E_DATA/teams.col"
 # Answers the team box labelled LABEL with PREFIX and then picks NUMBER.
 team() {
   e2e_wait_for "$1" 10
-  answer "Name of the Desired Team" "$2"
-  answer "Please Select the Team by Number:" "$3"
+  e2e_answer "Name of the Desired Team" "$2"
+  e2e_answer "Please Select the Team by Number:" "$3"
   e2e_wait_gone "Please Select the Team by Number:" 10
 }
 e2e_send g
 e2e_wait_for "TOLVAR GAME CREATION SCREEN"
 e2e_send F1
-answer "Please Input the Correct Date/File Name" "oct28"
+e2e_answer "Please Input the Correct Date/File Name" "oct28"
 e2e_wait_for "Hit Any Key to Continue"
 e2e_send x
-reply "PARTICIPANTS Listed in the Player Data Base (Y/n)?" y
+e2e_reply "PARTICIPANTS Listed in the Player Data Base (Y/n)?" y
 
-reply "Is this a (C)ollege or (P)rofessional game?" c
-answer "Name of the Desired Team" "xyz"
+e2e_reply "Is this a (C)ollege or (P)rofessional game?" c
+e2e_answer "Name of the Desired Team" "xyz"
 e2e_wait_for "There are no teams which meet this criteria!"
 e2e_send x
-reply "Is this a (C)ollege or (P)rofessional game?" c
+e2e_reply "Is this a (C)ollege or (P)rofessional game?" c
 e2e_wait_for "Team 1"
-answer "Name of the Desired Team" "san"
+e2e_answer "Name of the Desired Team" "san"
 e2e_wait_for " 1.    SAN JOSé STATE"
-answer "Please Select the Team by Number:" 1
+e2e_answer "Please Select the Team by Number:" 1
 e2e_wait_gone "Please Select the Team by Number:" 10
 team "Team 2" "al" 1
-answer "The FAVORITE is:" 1
-answer "Please Input the POINT SPREAD" 14
-reply "Is This Correct (Y/n)?" n
+e2e_answer "The FAVORITE is:" 1
+e2e_answer "Please Input the POINT SPREAD" 14
+e2e_reply "Is This Correct (Y/n)?" n
 e2e_wait_for "C  A  U  T  I  O  N"
 e2e_send x
-reply "Is this a (C)ollege or (P)rofessional game?" c
+e2e_reply "Is this a (C)ollege or (P)rofessional game?" c
 team "Team 1" "san" 1
 team "Team 2" "al" 1
-answer "The FAVORITE is:" 1
-answer "Please Input the POINT SPREAD" 14
+e2e_answer "The FAVORITE is:" 1
+e2e_answer "Please Input the POINT SPREAD" 14
 e2e_capture screen
 e2e_expect_at "$screen" 16 8 " 1. Team1:     SAN JOSé STATE ___"
 e2e_expect_at "$screen" 30 14 "14.0_"
-reply "Is This Correct (Y/n)?" y
-reply "Input Another (Y/n)?" y
+e2e_reply "Is This Correct (Y/n)?" y
+e2e_reply "Input Another (Y/n)?" y
 
-reply "Is this a (C)ollege or (P)rofessional game?" p
+e2e_reply "Is this a (C)ollege or (P)rofessional game?" p
 e2e_wait_for "Team 1"
-answer "Name of the Desired Team" "dol"
-answer "Please Select the Team by Number:" 1
+e2e_answer "Name of the Desired Team" "dol"
+e2e_answer "Please Select the Team by Number:" 1
 e2e_wait_for "Team 2"
-answer "Name of the Desired Team" ""
+e2e_answer "Name of the Desired Team" ""
 e2e_wait_for "There are more than 16 teams which meet this"
 e2e_send x
 team "Team 2" "jets" 1
-answer "The FAVORITE is:" 2
-answer "Please Input the POINT SPREAD" 3.5
+e2e_answer "The FAVORITE is:" 2
+e2e_answer "Please Input the POINT SPREAD" 3.5
 e2e_capture screen
 e2e_expect_at "$screen" 16 8 " 3. Team1:     DOLPHINS - MIAMI "
 e2e_expect_at "$screen" 16 10 " 4. Team2:     JETS - NEW YORK "
 e2e_expect_at "$screen" 20 12 "Favorite:  JETS - NEW YORK "
 e2e_expect_at "$screen" 30 14 "3.5__"
-reply "Is This Correct (Y/n)?" y
-reply "Input Another (Y/n)?" y
+e2e_reply "Is This Correct (Y/n)?" y
+e2e_reply "Input Another (Y/n)?" y
 
-reply "Is this a (C)ollege or (P)rofessional game?" p
+e2e_reply "Is this a (C)ollege or (P)rofessional game?" p
 team "Team 1" "49" 1
 team "Team 2" "ch" 2
-answer "The FAVORITE is:" 0
+e2e_answer "The FAVORITE is:" 0
 e2e_capture screen
 e2e_expect_at "$screen" 20 12 "Favorite:  Pick ___"
 e2e_expect_at "$screen" 30 14 "0.0__"
-reply "Is This Correct (Y/n)?" y
-reply "Input Another (Y/n)?" n
+e2e_reply "Is This Correct (Y/n)?" y
+e2e_reply "Input Another (Y/n)?" n
 e2e_wait_for "F10:Exit TOLVAR"
 e2e_wait_file "$E2E_DATA/OCT28.FB"
 

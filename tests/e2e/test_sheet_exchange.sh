@@ -70,26 +70,20 @@ e2e_start_terminal tmux-256color
 e2e_run_tolvar
 e2e_reach_main_menu
 
-# Types a line into the prompt that shows PROMPT.
-answer() {
-  e2e_wait_for "$1" 10
-  e2e_type "$2"
-  e2e_send Enter
-}
 
 # ---- out: O, the participant, the date, the file name
 e2e_send p
 e2e_wait_for "INDIVIDUAL PLAYER SECTION"
 e2e_send o
-answer "Input the LAST/CODE Name of the Individual" "smi"
+e2e_answer "Input the LAST/CODE Name of the Individual" "smi"
 e2e_wait_for "Is this the CORRECT Individual (Y/n)?"
 e2e_capture screen
 e2e_expect_at "$screen" 37 4 "SMITH"
 e2e_send y
 e2e_wait_for "Make CHANGEs in this Data (Y/n)?"
 e2e_send n
-answer "Please Input the Correct Date/File Name" "week1"
-answer "OUTPUT File Name (including extention) is:" "bob.xch"
+e2e_answer "Please Input the Correct Date/File Name" "week1"
+e2e_answer "OUTPUT File Name (including extention) is:" "bob.xch"
 e2e_wait_gone "OUTPUT File Name" 10
 e2e_wait_for "(R)ead - Read a File from a Player For a Date"
 e2e_wait_file "$E2E_DATA/bob.xch" 10
@@ -100,7 +94,7 @@ pool fill "$E2E_DATA/bob.xch"
 
 # ---- back: R and the file name
 e2e_send r
-answer "Name of INPUT File:" "bob.xch"
+e2e_answer "Name of INPUT File:" "bob.xch"
 e2e_wait_gone "Name of INPUT File:" 10
 e2e_wait_for "(R)ead - Read a File from a Player For a Date"
 [[ -e $E2E_DATA/bob.xch ]] && e2e_fail "the exchange file is still there after the import"
@@ -112,7 +106,7 @@ e2e_wait_for "F10:Exit TOLVAR"
 e2e_send r
 e2e_wait_for "Section for Reviewing Picks"
 e2e_send a
-answer "Please Input the Correct Date/File Name" "week1"
+e2e_answer "Please Input the Correct Date/File Name" "week1"
 e2e_wait_for "The TOLVAR Football Game Display Screen"
 e2e_wait_for "JOHNSTONE"
 e2e_send NPage

@@ -51,32 +51,12 @@ check_exit_page() {
   e2e_wait_prompt 10
   local screen
   e2e_capture screen
-  local stars
-  stars=$(printf '*%.0s' {1..39})
-  local found=0 n=0 line
   local -a rows
   mapfile -t rows <<<"$screen"
-  for ((n = 0; n + 6 < ${#rows[@]}; n++)); do
-    if [[ ${rows[n]} == "                   $stars" ]]; then
-      found=1
-      break
-    fi
-  done
-  ((found)) || e2e_fail "the exit page's box of asterisks is not on the screen after the run"
-  local expected=(
-    "                   $stars"
-    "                   *                                     *"
-    "                   *    Thanks for Using this Product    *"
-    "                   *                                     *"
-    "                   *      from VASKORN ENTERPRISES       *"
-    "                   *                                     *"
-    "                   $stars"
-  )
-  local k
-  for k in 0 1 2 3 4 5 6; do
-    [[ ${rows[n + k]} == "${expected[k]}" ]] ||
-      e2e_fail "exit page line $((k + 1)): expected \"${expected[k]}\", found \"${rows[n + k]}\""
-  done
+  local row
+  row=$(e2e_exit_page_row "$screen") || e2e_fail "the exit page's box of asterisks is not on the screen after the run"
+  e2e_expect_exit_page_at "$screen" "$row"
+  local n=$((row - 1))
   # Nothing of the program's screens is left over (the alternate screen was
   # left), and the prompt follows the page.
   grep -qF "(D)irections" <<<"$screen" && e2e_fail "the main menu is still on the screen after the run"

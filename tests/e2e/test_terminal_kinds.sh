@@ -11,28 +11,6 @@ source "$here/lib.sh" || { echo "FAIL: cannot load $here/lib.sh" >&2; exit 1; }
 
 e2e_setup "${1:-}" 60
 
-stars=$(printf '*%.0s' {1..39})
-exit_page=(
-  "                   $stars"
-  "                   *                                     *"
-  "                   *    Thanks for Using this Product    *"
-  "                   *                                     *"
-  "                   *      from VASKORN ENTERPRISES       *"
-  "                   *                                     *"
-  "                   $stars"
-)
-
-# e2e_expect_exit_page_at SCREEN FIRSTROW: the exit page's box from that row.
-expect_exit_page_at() {
-  local -a rows
-  mapfile -t rows <<<"$1"
-  local k
-  for k in 0 1 2 3 4 5 6; do
-    [[ ${rows[$2 - 1 + k]:-} == "${exit_page[k]}" ]] ||
-      e2e_fail "row $(($2 + k)): expected \"${exit_page[k]}\", found \"${rows[$2 - 1 + k]:-}\""
-  done
-}
-
 # --- 8 colours, alternate screen -------------------------------------------
 e2e_start_terminal screen
 e2e_run_tolvar
@@ -48,10 +26,8 @@ e2e_expect_exit 0 10
 e2e_wait_prompt 10
 e2e_capture screen
 # Printed after leaving the alternate screen: below the command line.
-mapfile -t rows <<<"$screen"
-for ((r = 0; r < ${#rows[@]}; r++)); do [[ ${rows[r]} == "${exit_page[0]}" ]] && break; done
-((r < ${#rows[@]})) || e2e_fail "no exit page after the run under TERM=screen"
-expect_exit_page_at "$screen" $((r + 1))
+row=$(e2e_exit_page_row "$screen") || e2e_fail "no exit page after the run under TERM=screen"
+e2e_expect_exit_page_at "$screen" "$row"
 e2e_expect_modes_restored
 e2e_expect_shell_usable
 e2e_pass "TERM=screen: 8 colours, bold for bright text, exit page printed"
@@ -68,7 +44,7 @@ e2e_wait_prompt 10
 e2e_capture screen
 # The exit page where the program drew it (rows 5 to 11), the rest blank,
 # and the prompt on the bottom row where the program left the cursor.
-expect_exit_page_at "$screen" 5
+e2e_expect_exit_page_at "$screen" 5
 mapfile -t rows <<<"$screen"
 for r in 1 2 3 4 12 13 20 24; do
   [[ -z ${rows[r - 1]:-} ]] || e2e_fail "row $r is not blank after the run: \"${rows[r - 1]}\""

@@ -28,14 +28,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace tolvar {
 namespace {
 
+using test::AllCells;
 using test::TestProgram;
-
-std::vector<Cell> AllCells(const TextScreen& screen) {
-  std::vector<Cell> cells;
-  for (int y = 1; y <= kScreenHeight; ++y)
-    for (int x = 1; x <= kScreenWidth; ++x) cells.push_back(screen.ReadCell(x, y));
-  return cells;
-}
 
 TEST(PopupMemory, AFailedAllocationGivesBackTheReserveAndTheBoxStillRestores) {
   TestProgram t;

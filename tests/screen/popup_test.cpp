@@ -7,6 +7,7 @@
 namespace tolvar {
 namespace {
 
+using test::AllCells;
 using test::Row;
 using test::TestProgram;
 
@@ -16,13 +17,6 @@ void FillPattern(TextScreen& screen) {
     for (int x = 1; x <= kScreenWidth; ++x)
       screen.WriteCell(x, y, Cell{static_cast<std::uint8_t>('A' + (x * 7 + y) % 26),
                                   static_cast<std::uint8_t>((x + y * 3) % 256)});
-}
-
-std::vector<Cell> AllCells(const TextScreen& screen) {
-  std::vector<Cell> cells;
-  for (int y = 1; y <= kScreenHeight; ++y)
-    for (int x = 1; x <= kScreenWidth; ++x) cells.push_back(screen.ReadCell(x, y));
-  return cells;
 }
 
 TEST(Popup, BoxAt15_10_50_6HasFrameShadowAndUntouchedCorners) {

@@ -8,15 +8,9 @@
 namespace tolvar {
 namespace {
 
+using test::AllCells;
 using test::Row;
 using test::TestProgram;
-
-std::vector<Cell> AllCells(const TextScreen& screen) {
-  std::vector<Cell> cells;
-  for (int y = 1; y <= kScreenHeight; ++y)
-    for (int x = 1; x <= kScreenWidth; ++x) cells.push_back(screen.ReadCell(x, y));
-  return cells;
-}
 
 TEST(AskDateName, AcceptsOrRejectsTypedLines) {
   struct Case {

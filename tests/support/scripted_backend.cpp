@@ -72,4 +72,11 @@ std::vector<std::uint8_t> RowAttrs(const TextScreen& screen, int y, int x1, int 
   return out;
 }
 
+std::vector<Cell> AllCells(const TextScreen& screen) {
+  std::vector<Cell> cells;
+  for (int y = 1; y <= kScreenHeight; ++y)
+    for (int x = 1; x <= kScreenWidth; ++x) cells.push_back(screen.ReadCell(x, y));
+  return cells;
+}
+
 }  // namespace tolvar::test

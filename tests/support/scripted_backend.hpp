@@ -58,5 +58,7 @@ std::string Row(const TextScreen& screen, int y, int x1 = 1, int x2 = kScreenWid
 std::string Dump(const TextScreen& screen);
 // Every attribute of row y, columns x1..x2.
 std::vector<std::uint8_t> RowAttrs(const TextScreen& screen, int y, int x1, int x2);
+// Every cell of the screen, row by row: what a box must give back whole.
+std::vector<Cell> AllCells(const TextScreen& screen);
 
 }  // namespace tolvar::test
