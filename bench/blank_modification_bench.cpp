@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "gamedays/blank_modification.hpp"
 #include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
 #include "screen/keys.hpp"
-#include "bench_support.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

@@ -9,15 +9,15 @@
 #include <memory>
 #include <vector>
 
-#include "pool/day_file.hpp"
+#include "bench_support.hpp"
 #include "gamedays/game_day_creation.hpp"
-#include "pool/game_sheet_record.hpp"
 #include "gamedays/team_selection.hpp"
-#include "pool/team_list.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
+#include "pool/team_list.hpp"
 #include "screen/keys.hpp"
-#include "bench_support.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
 #include "results/weekly_calculation.hpp"
-#include "bench_support.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

@@ -1,11 +1,11 @@
 #include "display/game_prompts.hpp"
 
 #include "pool/game_sheet_record.hpp"
+#include "pool/program.hpp"
 #include "screen/format.hpp"
 #include "screen/input.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "pool/pick_rule.hpp"
+#include "pool/program.hpp"
 #include "screen/format.hpp"
 #include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <string>
 
-#include "pool/day_file.hpp"
-#include "pool/game_sheet_record.hpp"
 #include "display/game_prompts.hpp"
 #include "display/game_screen.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "pool/pick_rule.hpp"
+#include "pool/program.hpp"
+#include "pool/title.hpp"
 #include "screen/data_files.hpp"
 #include "screen/input.hpp"
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "pool/title.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -4,20 +4,20 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedays/team_selection.hpp"
 #include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
-#include "gamedays/team_selection.hpp"
-#include "pool/team_list.hpp"
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
+#include "pool/program.hpp"
+#include "pool/team_list.hpp"
+#include "pool/title.hpp"
 #include "screen/data_files.hpp"
 #include "screen/format.hpp"
 #include "screen/input.hpp"
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "pool/title.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

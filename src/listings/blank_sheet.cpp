@@ -1,14 +1,14 @@
-#include "screen/report.hpp"
 #include "listings/blank_sheet.hpp"
+#include "screen/report.hpp"
 
 #include <string>
 
+#include "listings/picks_listing.hpp"
 #include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
-#include "listings/picks_listing.hpp"
+#include "pool/program.hpp"
 #include "screen/format.hpp"
 #include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -1,16 +1,16 @@
-#include "screen/report.hpp"
 #include "listings/picks_listing.hpp"
+#include "screen/report.hpp"
 
 #include <string>
 
-#include "pool/day_file.hpp"
-#include "pool/game_sheet_record.hpp"
 #include "participants/participant_lookup.hpp"
 #include "picks/sheet_review.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
+#include "pool/program.hpp"
 #include "screen/format.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "pool/program.hpp"
+#include "pool/title.hpp"
 #include "screen/format.hpp"
 #include "screen/prompts.hpp"
-#include "pool/title.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "screen/terminal_backend.hpp"
 #include "menus/main_menu.hpp"
 #include "pool/program.hpp"
+#include "screen/terminal_backend.hpp"
 
 int main() {
   tolvar::TerminalBackend terminal;

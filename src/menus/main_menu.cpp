@@ -4,14 +4,14 @@
 #include <string>
 
 #include "gamedays/game_day_creation.hpp"
-#include "pool/team_list.hpp"
+#include "menus/info_pages.hpp"
 #include "menus/player_section.hpp"
 #include "menus/review_section.hpp"
+#include "pool/program.hpp"
+#include "pool/team_list.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/menu.hpp"
 #include "screen/prompts.hpp"
-#include "menus/info_pages.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -5,9 +5,9 @@
 #include "participants/participant_entry.hpp"
 #include "participants/participant_lookup.hpp"
 #include "participants/sheet_exchange.hpp"
-#include "screen/menu.hpp"
-#include "pool/title.hpp"
 #include "pool/program.hpp"
+#include "pool/title.hpp"
+#include "screen/menu.hpp"
 
 namespace tolvar {
 

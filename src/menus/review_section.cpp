@@ -3,14 +3,14 @@
 #include <string>
 
 #include "gamedays/blank_modification.hpp"
-#include "pool/day_file.hpp"
 #include "listings/blank_sheet.hpp"
 #include "listings/picks_listing.hpp"
 #include "picks/sheet_review.hpp"
+#include "pool/day_file.hpp"
+#include "pool/program.hpp"
+#include "pool/title.hpp"
 #include "screen/menu.hpp"
 #include "screen/prompts.hpp"
-#include "pool/title.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

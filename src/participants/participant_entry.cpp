@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "pool/participant_file.hpp"
 #include "participants/participant_lookup.hpp"
+#include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
+#include "pool/program.hpp"
 #include "screen/format.hpp"
 #include "screen/input.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

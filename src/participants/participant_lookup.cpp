@@ -6,12 +6,12 @@
 #include "participants/participant_entry.hpp"
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
+#include "pool/program.hpp"
 #include "screen/format.hpp"
 #include "screen/input.hpp"
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

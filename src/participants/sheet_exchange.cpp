@@ -4,17 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "participants/participant_lookup.hpp"
 #include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
-#include "participants/participant_lookup.hpp"
 #include "pool/participant_record.hpp"
+#include "pool/program.hpp"
 #include "screen/data_files.hpp"
 #include "screen/format.hpp"
 #include "screen/input.hpp"
 #include "screen/popup.hpp"
 #include "screen/printer.hpp"
 #include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "pool/day_file.hpp"
 #include "display/game_prompts.hpp"
 #include "display/game_screen.hpp"
+#include "pool/day_file.hpp"
 #include "pool/pick_rule.hpp"
+#include "pool/program.hpp"
 #include "screen/input.hpp"
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

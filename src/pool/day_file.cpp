@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "pool/game_sheet_record.hpp"
+#include "pool/program.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "pool/participant_record.hpp"
-#include "screen/prompts.hpp"
 #include "pool/program.hpp"
+#include "screen/prompts.hpp"
 
 namespace tolvar {
 

@@ -1,5 +1,5 @@
-#include "screen/report.hpp"
 #include "results/weekly_calculation.hpp"
+#include "screen/report.hpp"
 
 #include <optional>
 #include <utility>
@@ -7,12 +7,12 @@
 #include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
 #include "pool/pick_rule.hpp"
+#include "pool/program.hpp"
+#include "pool/title.hpp"
 #include "results/year_to_date.hpp"
 #include "screen/format.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
-#include "pool/title.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

@@ -1,14 +1,14 @@
-#include "screen/report.hpp"
 #include "results/year_to_date.hpp"
+#include "screen/report.hpp"
 
 #include <string>
 
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
+#include "pool/program.hpp"
+#include "pool/title.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/prompts.hpp"
-#include "pool/title.hpp"
-#include "pool/program.hpp"
 
 namespace tolvar {
 

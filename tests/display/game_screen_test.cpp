@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "support/day_fixture.hpp"
 #include "display/game_screen.hpp"
 #include "screen/prompts.hpp"
+#include "support/day_fixture.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

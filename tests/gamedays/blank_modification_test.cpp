@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "gamedays/blank_modification.hpp"
-#include "support/day_fixture.hpp"
 #include "screen/keys.hpp"
+#include "support/day_fixture.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <filesystem>
 
-#include "pool/day_file.hpp"
 #include "gamedays/game_day_creation.hpp"
-#include "pool/game_sheet_record.hpp"
 #include "gamedays/team_selection.hpp"
-#include "pool/team_list.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
+#include "pool/team_list.hpp"
 #include "screen/keys.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "listings/picks_listing.hpp"
-#include "support/day_fixture.hpp"
 #include "screen/keys.hpp"
+#include "support/day_fixture.hpp"
 #include "support/scripted_backend.hpp"
 
 namespace tolvar::test {

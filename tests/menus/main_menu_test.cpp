@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "screen/keys.hpp"
 #include "menus/main_menu.hpp"
+#include "screen/keys.hpp"
 #include "support/day_fixture.hpp"
 #include "support/test_program.hpp"
 

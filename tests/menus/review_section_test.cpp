@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "support/day_fixture.hpp"
 #include "menus/review_section.hpp"
 #include "screen/keys.hpp"
+#include "support/day_fixture.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

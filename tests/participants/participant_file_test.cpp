@@ -8,8 +8,8 @@
 #include <string>
 
 #include "participants/participant_entry.hpp"
-#include "pool/participant_file.hpp"
 #include "participants/participant_lookup.hpp"
+#include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
 #include "screen/keys.hpp"
 #include "support/file_size_limit.hpp"

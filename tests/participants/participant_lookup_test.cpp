@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "participants/participant_entry.hpp"
-#include "pool/participant_file.hpp"
 #include "participants/participant_lookup.hpp"
+#include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
 #include "screen/keys.hpp"
 #include "screen/text_screen.hpp"

@@ -14,8 +14,8 @@
 #include "pool/game_sheet_record.hpp"
 #include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
-#include "screen/keys.hpp"
 #include "screen/data_files.hpp"
+#include "screen/keys.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/day_fixture.hpp"
 #include "picks/sheet_review.hpp"
 #include "screen/keys.hpp"
+#include "support/day_fixture.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {

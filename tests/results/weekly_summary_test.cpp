@@ -2,9 +2,9 @@
 // check and the ways out without a printout.
 #include <gtest/gtest.h>
 
-#include "support/day_fixture.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/keys.hpp"
+#include "support/day_fixture.hpp"
 #include "support/scripted_backend.hpp"
 
 namespace tolvar::test {

@@ -1,8 +1,8 @@
 // The year-to-date printout of the season totals in the participant file.
 #include <gtest/gtest.h>
 
-#include "support/day_fixture.hpp"
 #include "results/weekly_calculation.hpp"
+#include "support/day_fixture.hpp"
 #include "support/scripted_backend.hpp"
 
 namespace tolvar::test {

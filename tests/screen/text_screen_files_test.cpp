@@ -9,11 +9,11 @@
 #include "screen/cp437.hpp"
 #include "screen/data_files.hpp"
 #include "screen/printer.hpp"
-#include "screen/report.hpp"
 #include "screen/prompts.hpp"
+#include "screen/report.hpp"
 #include "screen/text_screen.hpp"
-#include "support/scripted_backend.hpp"
 #include "support/file_size_limit.hpp"
+#include "support/scripted_backend.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
