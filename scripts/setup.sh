@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux python3
-          ncurses-base ncurses-term)
+          ncurses-base ncurses-term locales)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -70,12 +70,13 @@ std::string WithSign(bool negative, std::string magnitude) {
 std::string FormatReal(double value, int width, int decimals) {
   if (!std::isfinite(value)) return RightAlign("?", width);
   if (decimals < 0) decimals = 0;
-  // glibc prints the exact decimal expansion of a double; 1100 fraction
-  // digits hold every double's expansion in full.
+  // The exact decimal expansion of the double, with a point whatever the
+  // locale: 1100 fraction digits hold every double's expansion in full.
   constexpr int kFractionDigits = 1100;
   std::vector<char> buffer(static_cast<std::size_t>(kFractionDigits) + 400);
-  std::snprintf(buffer.data(), buffer.size(), "%.*f", kFractionDigits, std::fabs(value));
-  std::string text(buffer.data());
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                     std::chars_format::fixed, kFractionDigits);
+  std::string text(buffer.data(), written.ptr);
   const auto point = text.find('.');
   std::string digits = text.substr(0, point) + text.substr(point + 1);
   return RightAlign(WithSign(value < 0, RoundDecimalDigits(digits, kFractionDigits, decimals)), width);

@@ -83,8 +83,12 @@ std::optional<double> ParseReal(std::string_view text) {
     else return std::nullopt;
   }
   if (!digit) return std::nullopt;
-  const std::string copy(text.front() == '+' ? text.substr(1) : text);
-  return std::strtod(copy.c_str(), nullptr);
+  // from_chars reads the decimal point whatever the locale says.
+  if (text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 namespace {

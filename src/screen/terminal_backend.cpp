@@ -64,7 +64,9 @@ std::string ResetBytes() {
 // (LANG unset, as under many service managers and containers), the
 // terminal is still almost certainly UTF-8, so the frames are drawn for it.
 void UseUtf8Characters() {
-  std::setlocale(LC_ALL, "");
+  // Only the character type follows the environment: numbers are read and
+  // written with a decimal point whatever LC_NUMERIC says.
+  std::setlocale(LC_CTYPE, "");
   const char* codeset = nl_langinfo(CODESET);
   if (codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0) return;
   if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "C.utf8");
