@@ -9,8 +9,8 @@ namespace tolvar {
 class Program;
 struct GameEntry;
 
-// The limits of a typed score and a typed point spread.
-inline constexpr double kLargestScore = 999;
+// The limits of a typed score (a whole number) and a typed point spread.
+inline constexpr long kLargestScore = 999;
 inline constexpr double kLargestSpread = 99.9;
 
 // "Is This CORRECT (Y/n)? " in a box at (x, y); true for Y.

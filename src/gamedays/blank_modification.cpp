@@ -47,7 +47,7 @@ enum class Change { Skipped, Confirmed, Rejected };
 double AskScore(Program& program, int x, const std::string& teamName) {
   OpenPopup(program, x, 16, 50, 5);
   WriteAt(program, 4, 3, "Score for " + teamName + " is: ");
-  const double score = ReadReal(program, 0, kLargestScore);
+  const auto score = static_cast<double>(ReadInteger(program, 0, kLargestScore));
   ClosePopup(program);
   return score;
 }

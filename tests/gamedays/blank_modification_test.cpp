@@ -53,9 +53,10 @@ class BlankModificationTest : public ::testing::Test {
 };
 
 TEST_F(BlankModificationTest, ScoresOfGame3ReachTheBlankAndEverySheetAndNothingElseChanges) {
-  // A score that is not a number is asked again.
-  t.Keys.Line("oct21").Scan(scan::Down).Scan(scan::Down).Scan(scan::F5).Type("y").Line("abc").Line("21")
-      .Line("17").Type("y").Type("n").Scan(scan::F10);
+  // A score that is not a whole number from 0 to 999 is asked again:
+  // football scores have no fractions.
+  t.Keys.Line("oct21").Scan(scan::Down).Scan(scan::Down).Scan(scan::F5).Type("y").Line("abc").Line("21.5")
+      .Line("1000").Line("-1").Line("21").Line("17").Type("y").Type("n").Scan(scan::F10);
   Modify();
   ExpectEveryRecord([](GameSheetRecord& r) {
     r.Game(3).Team1Score = 21.0;
