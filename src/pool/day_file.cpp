@@ -2,15 +2,47 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "pool/game_sheet_record.hpp"
+#include "pool/participant_record.hpp"
 #include "pool/program.hpp"
+#include "screen/data_files.hpp"
+#include "screen/format.hpp"
 #include "screen/popup.hpp"
+#include "screen/printer.hpp"
 #include "screen/prompts.hpp"
 
 namespace tolvar {
 
 std::string DayFileNameFor(std::string_view dateName) { return std::string(dateName) + ".FB"; }
+
+std::string DayFileNameProblem(const std::filesystem::path& folder, std::string_view dateName) {
+  namespace fs = std::filesystem;
+  const std::string fileName = DayFileNameFor(dateName);
+  // The folder's files are found whatever the case of their names, so the
+  // date name PLAYERS would reach players.fb.
+  const std::string upper = UpperCase(fileName);
+  if (upper == UpperCase(kParticipantFileName)) return "Invalid File Name - it names the PLAYER file";
+  if (upper == UpperCase(kPrinterFileName)) return "Invalid File Name - it names the PRINTER file";
+  const fs::path path = ResolveDataFile(folder, fileName);
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return {};
+  const std::string notADay = path.filename().string() + " in this folder is not a day file";
+  if (!fs::is_regular_file(status)) return notADay;
+  // A day file starts with its game blank.
+  GameSheetRecord first{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(&first), sizeof first) || !first.OwnerLastName.IsValid() ||
+      first.OwnerLastName.Str() != kBlankOwnerName)
+    return notADay;
+  return {};
+}
+
+std::string Program::DateNameProblem(std::string_view dateName) const {
+  return DayFileNameProblem(DataDir, dateName);
+}
 
 void InitGameSheet(Program& program) {
   GameSheetRecord& s = program.SheetBuffer;

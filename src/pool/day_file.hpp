@@ -2,6 +2,7 @@
 // read and written one record at a time through SheetBuffer.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ inline constexpr int kStoredNumberBits = 15;
 
 // The day file's name for a date name: OCT21 gives OCT21.FB.
 std::string DayFileNameFor(std::string_view dateName);
+
+// Why the day file of `dateName` in `folder` may not be created or read:
+// it would be the participant file or the printer file (in any case of the
+// name), or a file there of that name is not a day file (not a regular
+// file, or not starting with a game blank). Empty when it is fine.
+std::string DayFileNameProblem(const std::filesystem::path& folder, std::string_view dateName);
 
 // SheetBuffer to the initial values: header and all 20 slots.
 void InitGameSheet(Program& program);

@@ -17,6 +17,10 @@ class Program : public Host {
  public:
   using Host::Host;
 
+  // A date name whose day file would be players.fb, the printer file or a
+  // file of the folder that is not a day file.
+  std::string DateNameProblem(std::string_view dateName) const override;
+
   // Copied into every new participant record and game sheet.
   std::string RecordTag;
   // 35 blanks, cut to each text field it fills.

@@ -52,4 +52,6 @@ std::uint8_t Host::ReadKey() {
   return event.Code;
 }
 
+std::string Host::DateNameProblem(std::string_view) const { return {}; }
+
 }  // namespace tolvar

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "screen/backend.hpp"
 #include "screen/popup.hpp"
@@ -44,6 +45,11 @@ class Host {
   std::uint8_t ReadKey();
   // One whole key press without the Escape-digit pairing (for line input).
   KeyEvent ReadKeyEvent();
+
+  // Why a date name that is a valid file name still may not be used (it
+  // would name a file of the pool that is not a day file); empty when it
+  // may. AskDateName refuses the name with this message.
+  virtual std::string DateNameProblem(std::string_view dateName) const;
 
   TextScreen Screen;
   PrinterChannel Printer;

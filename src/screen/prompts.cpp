@@ -109,6 +109,11 @@ void AskDateName(Host& host) {
     host.DateName.clear();
     ShowFileNameMessage(host, "Invalid File Name - SLASHES were included");
   }
+  if (host.DateName.empty()) return;
+  if (const std::string problem = host.DateNameProblem(host.DateName); !problem.empty()) {
+    host.DateName.clear();
+    ShowFileNameMessage(host, problem);
+  }
 }
 
 void ShowProblem(Host& host, std::initializer_list<std::string_view> lines) {

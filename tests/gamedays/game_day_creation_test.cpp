@@ -276,6 +276,16 @@ TEST_F(GameDayCreationTest, ACollegeGameChoosesFromTheDataDirectorysTeamList) {
   EXPECT_EQ(blank.Game(2).Team2Name.Str(), "ATLANTA FALCONS");
 }
 
+// An existing day: its game blank and two records of other bytes, so that
+// anything written over it shows.
+std::string OldDay(TestProgram& run) {
+  InitGameSheet(run.Run);
+  run.Run.SheetBuffer.OwnerLastName = kBlankOwnerName;
+  std::string day(reinterpret_cast<const char*>(&run.Run.SheetBuffer), kSheetSize);
+  for (std::size_t i = 0; i < 2 * kSheetSize; ++i) day.push_back(static_cast<char>(i * 7));
+  return day;
+}
+
 TEST_F(GameDayCreationTest, AnExistingDayIsKeptUnlessBothQuestionsAreAnsweredYes) {
   struct Case {
     char replace;
@@ -284,18 +294,19 @@ TEST_F(GameDayCreationTest, AnExistingDayIsKeptUnlessBothQuestionsAreAnsweredYes
   for (const Case c : {Case{'N', 0}, Case{'Y', 'N'}}) {
     SCOPED_TRACE(c.replace);
     TestProgram run;
-    run.WriteFile("OCT21.FB", "the old day");
+    const std::string oldDay = OldDay(run);
+    run.WriteFile("OCT21.FB", oldDay);
     run.Keys.Scan(scan::F1).Line("OCT21").Char(' ').Char(static_cast<std::uint8_t>(c.replace));
     if (c.participants != 0) run.Keys.Char(static_cast<std::uint8_t>(c.participants));
     ASSERT_NO_THROW(GameDayCreation(run.Run));
     EXPECT_EQ(run.Keys.Remaining(), 0u);
     EXPECT_TRUE(run.Keys.WasShown("The file for this date already exists. Do you want"));
-    EXPECT_EQ(run.FileBytes("OCT21.FB"), "the old day");
+    EXPECT_TRUE(run.FileBytes("OCT21.FB") == oldDay);
   }
 }
 
 TEST_F(GameDayCreationTest, AReplacedDayKeepsTheSpellingOfTheOldFile) {
-  t.WriteFile("oct21.fb", "the old day");
+  t.WriteFile("oct21.fb", OldDay(t));
   StartRun("OCT21", 'Y', 'Y');
   TypeGames({kPickGame});
   RunSection();
@@ -319,12 +330,10 @@ TEST_F(GameDayCreationTest, WithoutParticipantsTheDayIsTheBlankAlone) {
   }
 }
 
-
 TEST_F(GameDayCreationTest, AWriteThatFailsHalfWayLeavesTheOldDayAsItWas) {
   std::vector<Player> players(200, Player{true, "PLAYER", "ONE"});
   WritePlayers(players);
-  std::string oldDay(3 * kSheetSize, '\0');
-  for (std::size_t i = 0; i < oldDay.size(); ++i) oldDay[i] = static_cast<char>(i * 7);
+  const std::string oldDay = OldDay(t);
   t.WriteFile("OCT21.FB", oldDay);
   StartRun("OCT21", 'Y', 'Y');
   TypeGames({kBearsJets});
