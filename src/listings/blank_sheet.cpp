@@ -57,7 +57,7 @@ void PrintBlankSheet(Program& program) {
   program.WalkAllSheets = false;
   AskDateName(program);
   if (program.DateName.empty()) return;
-  if (!OpenDayFileAndReadBlank(program)) return;
+  if (!OpenDayFileAndReadBlank(program, kNothingPrinted)) return;
   // Only read: a failed close loses nothing of the printout.
   CloseDayFile(program);
 

@@ -44,10 +44,10 @@ char AskOutputPlace(Program& program) {
 // The record index (1..) of the first sheet of the open day file whose
 // owner names are the names in RecordBuffer, left in SheetBuffer; 0 when
 // there is none, -1 when a sheet could not be read (shown).
-long FindOwnSheet(Program& program) {
+long FindOwnSheet(Program& program, std::string_view consequence) {
   long record = 0;
   switch (FindOwnerSheet(program, program.RecordBuffer.LastName.Str(), program.RecordBuffer.FirstName.Str(),
-                         record)) {
+                         record, consequence)) {
     case SheetSearch::Found: return record;
     case SheetSearch::NotFound: return 0;
     case SheetSearch::Failed: return -1;
@@ -58,14 +58,14 @@ long FindOwnSheet(Program& program) {
 // The participant (FindParticipant) and the date, then the participant's
 // sheet of that date: its record index with the sheet in SheetBuffer, or 0
 // when any of them is missing (the box of each case already shown).
-long AskParticipantSheet(Program& program) {
+long AskParticipantSheet(Program& program, std::string_view consequence) {
   FindParticipant(program);
   if (!program.FoundFlag) return 0;
   AskDateName(program);
   if (program.DateName.empty()) return 0;
   OpenDayFileOfDate(program);
   if (!program.FoundFlag) return 0;
-  const long record = FindOwnSheet(program);
+  const long record = FindOwnSheet(program, consequence);
   // Only read: a failed close loses nothing.
   CloseDayFile(program);
   if (record == 0) ShowNoSheetMessage(program);
@@ -140,7 +140,7 @@ void PrintPicksListing(Program& program) {
   program.ReportPageNumber = 0;
   program.ReportLineCount = 70;
   program.WalkAllSheets = false;
-  if (AskParticipantSheet(program) == 0) return;
+  if (AskParticipantSheet(program, kNothingPrinted) == 0) return;
 
   Report report;
   const GameSheetRecord& sheet = program.SheetBuffer;
@@ -162,7 +162,7 @@ void ShowPersonPicks(Program& program) {
     PrintPicksListing(program);
     return;
   }
-  const long record = AskParticipantSheet(program);
+  const long record = AskParticipantSheet(program, kNothingChanged);
   if (record > 0) ReviewSheets(program, static_cast<int>(record));
 }
 

@@ -79,10 +79,10 @@ void OpenDayFileOfDate(Program& program) {
   OpenDayFile(program, program.DayFileName);
 }
 
-bool OpenDayFileAndReadBlank(Program& program) {
+bool OpenDayFileAndReadBlank(Program& program, std::string_view consequence) {
   OpenDayFileOfDate(program);
   if (!program.FoundFlag) return false;
-  if (ReadSheet(program, 0)) return true;
+  if (ReadSheet(program, 0, consequence)) return true;
   CloseDayFile(program);
   return false;
 }
@@ -124,25 +124,30 @@ long SheetCount(const Program& program) { return program.DayFile.RecordCount(); 
 
 namespace {
 
-bool IsStoredNumber(const Real6& r) { return r.IsCanonicalBelowPowerOfTwo(kStoredNumberBits); }
+bool IsStoredNumber(const Real6& r) { return r.IsBelowPowerOfTwo(kStoredNumberBits); }
 
 }  // namespace
 
 bool IsSheetSound(const GameSheetRecord& s) {
+  // What the screens and printouts read: the game count, the owner, and of
+  // each game within the count its teams, scores and spread. The tag, the
+  // stakes and the over/under line are never read, and games past the count
+  // never shown: a stray byte there harms nothing, and the record is written
+  // back with it as it was.
   const int count = s.GameCount.Get();
   if (count < 0 || count > kMaxGames) return false;
-  if (!s.Tag.IsValid() || !s.OwnerLastName.IsValid() || !s.OwnerFirstName.IsValid()) return false;
-  for (const GameEntry& g : s.Games) {
+  if (!s.OwnerLastName.IsValid() || !s.OwnerFirstName.IsValid()) return false;
+  for (int k = 1; k <= count; ++k) {
+    const GameEntry& g = s.Game(k);
     if (!g.Team1Name.IsValid() || !g.Team2Name.IsValid()) return false;
-    for (const Real6* r : {&g.Team1Score, &g.Team2Score, &g.SpreadStake, &g.OverUnderStake, &g.PointSpread,
-                           &g.OverUnderLine}) {
+    for (const Real6* r : {&g.Team1Score, &g.Team2Score, &g.PointSpread}) {
       if (!IsStoredNumber(*r)) return false;
     }
   }
   return true;
 }
 
-bool ReadSheet(Program& program, long n) {
+bool ReadSheet(Program& program, long n, std::string_view consequence) {
   GameSheetRecord sheet;
   if (!program.DayFile.Read(n, &sheet)) {
     ShowProblem(program, {"The day file " + program.DayFileName + " could not be read:",
@@ -151,7 +156,7 @@ bool ReadSheet(Program& program, long n) {
   }
   if (!IsSheetSound(sheet)) {
     ShowProblem(program, {"Record " + std::to_string(n) + " of the day file " + program.DayFileName,
-                          "is damaged or was not written by TOLVAR.", "Nothing was changed."});
+                          "is damaged or was not written by TOLVAR.", consequence});
     return false;
   }
   program.SheetBuffer = sheet;
@@ -159,10 +164,10 @@ bool ReadSheet(Program& program, long n) {
 }
 
 SheetSearch FindOwnerSheet(Program& program, std::string_view lastName, std::string_view firstName,
-                           long& index) {
+                           long& index, std::string_view consequence) {
   const long count = SheetCount(program);
   for (long n = 1; n < count; ++n) {
-    if (!ReadSheet(program, n)) return SheetSearch::Failed;
+    if (!ReadSheet(program, n, consequence)) return SheetSearch::Failed;
     const GameSheetRecord& sheet = program.SheetBuffer;
     if (sheet.OwnerLastName.Str() == lastName && sheet.OwnerFirstName.Str() == firstName) {
       index = n;

@@ -17,6 +17,11 @@ inline constexpr int kBlankOwnerIndex = 32000;
 // magnitude; a day file holding more is not one it wrote.
 inline constexpr int kStoredNumberBits = 15;
 
+// The last line of the box for a damaged record: what the refusal means
+// for the action that read it.
+inline constexpr std::string_view kNothingChanged = "Nothing was changed.";
+inline constexpr std::string_view kNothingPrinted = "Nothing was printed.";
+
 // The day file's name for a date name: OCT21 gives OCT21.FB.
 std::string DayFileNameFor(std::string_view dateName);
 
@@ -38,7 +43,7 @@ void OpenDayFileOfDate(Program& program);
 // OpenDayFileOfDate, then the blank (record 0) into SheetBuffer. False,
 // with the day file closed again, when it is missing or its blank cannot
 // be read (an empty file included); the reason has been shown.
-bool OpenDayFileAndReadBlank(Program& program);
+bool OpenDayFileAndReadBlank(Program& program, std::string_view consequence = kNothingChanged);
 // Closes the day file; a failure is shown and returns false.
 bool CloseDayFile(Program& program);
 // The box telling that a day file does not exist.
@@ -51,7 +56,7 @@ long SheetCount(const Program& program);
 // could not have written (a GameCount outside 0..20, a string length above
 // its field, a number out of range), is shown and returns false with
 // SheetBuffer unchanged.
-bool ReadSheet(Program& program, long n);
+bool ReadSheet(Program& program, long n, std::string_view consequence = kNothingChanged);
 // Writes SheetBuffer as record n; a failure is shown and returns false.
 bool WriteSheet(Program& program, long n);
 
@@ -62,7 +67,7 @@ enum class SheetSearch { Found, NotFound, Failed };
 // up; its record index goes to `index`. A record that cannot be read ends
 // the search as Failed (ReadSheet has shown why).
 SheetSearch FindOwnerSheet(Program& program, std::string_view lastName, std::string_view firstName,
-                           long& index);
+                           long& index, std::string_view consequence = kNothingChanged);
 // The box "There is NO Record for this Person for this Date." that ends a
 // search for a participant's sheet which found none.
 void ShowNoSheetMessage(Program& program);

@@ -87,8 +87,8 @@ bool WriteParticipant(Program& program, long index) {
 }
 
 bool IsParticipantSound(const ParticipantRecord& r) {
-  return r.Tag.IsValid() && r.LastName.IsValid() && r.FirstName.IsValid() && r.ExtraInfo1.IsValid() &&
-         r.ExtraInfo2.IsValid();
+  // The tag and the two lines of extra information are never printed.
+  return r.LastName.IsValid() && r.FirstName.IsValid();
 }
 
 }  // namespace tolvar

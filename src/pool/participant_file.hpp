@@ -34,7 +34,8 @@ long ParticipantCount(const Program& program);
 bool ReadParticipant(Program& program, long index);
 bool WriteParticipant(Program& program, long index);
 
-// True when every length byte lies within its field.
+// True when the fields a printout reads (the names; the totals are any
+// 16-bit numbers) hold what their length bytes say.
 bool IsParticipantSound(const ParticipantRecord& record);
 
 }  // namespace tolvar

@@ -54,7 +54,7 @@ std::optional<int> FirstGameWithoutScores(const GameSheetRecord& blank, int coun
 bool AppendWeeklyBlocks(Program& program, Report& report, int gameCount) {
   const long last = SheetCount(program) - 1;
   for (long r = 1; r <= last; ++r) {
-    if (!ReadSheet(program, r)) return false;
+    if (!ReadSheet(program, r, kNothingPrinted)) return false;
     if (program.ReportLineCount > kSummaryLastBlockStart) PrintResultsHeader(program, report, SummaryKind::Weekly);
     const GameSheetRecord& sheet = program.SheetBuffer;
     AppendSummaryBlock(report, sheet.OwnerLastName.Str(), sheet.OwnerFirstName.Str(),
@@ -153,7 +153,7 @@ void PrintWeeklySummary(Program& program) {
   if (program.DateName.empty()) return;
   // An empty day file has no blank to check: it is reported like any other
   // unreadable record 0.
-  if (!OpenDayFileAndReadBlank(program)) return;
+  if (!OpenDayFileAndReadBlank(program, kNothingPrinted)) return;
   const int gameCount = program.SheetBuffer.GameCount.Get();
   if (const auto game = FirstGameWithoutScores(program.SheetBuffer, gameCount)) {
     const GameEntry entry = program.SheetBuffer.Game(*game);

@@ -101,11 +101,10 @@ struct Real6 {
     return Bytes[0] != 0 || (Bytes[1] | Bytes[2] | Bytes[3] | Bytes[4] | Bytes[5]) == 0;
   }
 
-  // True when the value is canonical and its magnitude is below 2^bits,
-  // read off the exponent byte alone (no conversion).
-  bool IsCanonicalBelowPowerOfTwo(int bits) const {
-    return Bytes[0] == 0 ? IsCanonical() : Bytes[0] < 129 + bits;
-  }
+  // True when the magnitude is below 2^bits, read off the exponent byte
+  // alone (no conversion). An exponent byte 0 is the value 0 whatever the
+  // other bytes hold.
+  bool IsBelowPowerOfTwo(int bits) const { return Bytes[0] < 129 + bits; }
 
   // Stores a value that is known to fit (whole numbers, typed scores and
   // spreads); a value that does not fit stores 0.

@@ -101,13 +101,15 @@ TEST(DayFile, ADamagedSheetIsReportedAndLeavesTheBufferAsItWas) {
       {"GameCount 21", 10, 21},
       {"GameCount negative", 11, 0xFF},
       {"last name longer than its field", 14, 16},
-      {"team name longer than its field", 43 + 99 * 19, 26},
-      {"a score that is not a stored number", 43 + 52 + 1, 0x01},
+      {"team name of the last game longer than its field", 43 + 99 * 19, 26},
+      {"a score too large for a stored number", 43 + 52, 0xFF},
+      {"a spread too large for a stored number", 43 + 52 + 24, 0xA0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestProgram t;
     InitGameSheet(t.Run);
+    t.Run.SheetBuffer.GameCount = 20;
     std::string record = Bytes(t.Run.SheetBuffer);
     record[c.offset] = static_cast<char>(c.value);
     t.WriteFile("DAY.FB", record);
@@ -119,6 +121,39 @@ TEST(DayFile, ADamagedSheetIsReportedAndLeavesTheBufferAsItWas) {
     EXPECT_EQ(t.Run.SheetBuffer.GameCount.Get(), 7);
     EXPECT_TRUE(t.Keys.WasShown("is damaged or was not written by TOLVAR."));
     CloseDayFile(t.Run);
+  }
+}
+
+// Bytes that no screen or printout reads do not make a record damaged; it
+// is read as it is and written back with them unchanged.
+TEST(DayFile, StrayBytesNoActionReadsAreTakenAsTheyAre) {
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::uint8_t value;
+  };
+  const Case cases[] = {
+      {"Tag length 0xFF", 2, 0xFF},
+      {"a stake that is no stored number", 43 + 52 + 12, 0xFF},
+      {"the over/under line", 43 + 52 + 30, 0xFF},
+      {"a team name of a game past the count", 43 + 99 * 5, 0xFF},
+      {"a score whose exponent is 0 but whose other bytes are not", 43 + 52 + 3, 0x41},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestProgram t;
+    InitGameSheet(t.Run);
+    t.Run.SheetBuffer.GameCount = 3;
+    std::string record = Bytes(t.Run.SheetBuffer);
+    record[c.offset] = static_cast<char>(c.value);
+    t.WriteFile("DAY.FB", record);
+    OpenDayFile(t.Run, "DAY.FB");
+    ASSERT_TRUE(t.Run.FoundFlag);
+    ASSERT_NO_THROW(EXPECT_TRUE(ReadSheet(t.Run, 0)));
+    EXPECT_EQ(t.Run.SheetBuffer.Game(1).Team1Score.ToDouble(), 0.0);
+    EXPECT_TRUE(WriteSheet(t.Run, 0));
+    CloseDayFile(t.Run);
+    EXPECT_TRUE(t.FileBytes("DAY.FB") == record);
   }
 }
 

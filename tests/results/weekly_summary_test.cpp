@@ -235,7 +235,20 @@ TEST(WeeklySummary, ADamagedSheetStopsTheSummaryWithNothingPrinted) {
   EXPECT_NO_THROW(CalculateResults(t.Run));
   EXPECT_EQ(t.Keys.Remaining(), 0u);
   EXPECT_FALSE(t.Run.DayFile.IsOpen());
+  EXPECT_TRUE(t.Keys.WasShown("Nothing was printed."));
   EXPECT_EQ(t.Printed(), "");
+}
+
+TEST(WeeklySummary, AStrayTagByteLosesNoPrintout) {
+  TestProgram t;
+  const GameSheetRecord blank = MakeBlank(t, Week());
+  GameSheetRecord odd = MakeSheet(blank, "SMITH", "JOHN", 0);
+  odd.Tag.Length = 0xFF;
+  WriteDayFile(t, "DEC20.FB", {blank, odd});
+  t.Keys.Char('W').Line("DEC20").Enter();
+  EXPECT_NO_THROW(CalculateResults(t.Run));
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  EXPECT_NE(t.Printed().find("SMITH/"), std::string::npos);
 }
 
 TEST(WeeklySummary, APrinterFailureIsShownAndNothingIsWritten) {

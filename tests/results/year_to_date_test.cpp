@@ -94,5 +94,16 @@ TEST(YearToDate, ADamagedRecordIsReportedAndNothingIsPrinted) {
   EXPECT_EQ(t.Printed(), "");
 }
 
+TEST(YearToDate, StrayBytesInFieldsThePrintoutNeverReadsLoseNothing) {
+  TestProgram t;
+  ParticipantRecord odd = MakeParticipant(t, "ODD", "O", {1, 2, 3, 4, 5, 6, 7, 8});
+  odd.Tag.Length = 0xFF;
+  odd.ExtraInfo1.Length = 0xFF;
+  WriteParticipants(t, {MakeParticipant(t, "ADAMS", "AMY", {}), odd});
+  RunYearToDate(t);
+  EXPECT_NE(t.Printed().find("ODD/    1      2     3      4        5      6      7      8"), std::string::npos)
+      << t.Printed();
+}
+
 }  // namespace
 }  // namespace tolvar::test

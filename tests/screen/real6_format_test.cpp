@@ -20,6 +20,13 @@ std::string Hex(const Real6& r) {
   return out;
 }
 
+TEST(Real6, EncodesToTheNearestFraction) {
+  // 0.1 lies between two 39-bit fractions; the nearer one ends in ...CD 4C.
+  const std::uint8_t tenth[6] = {0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C};
+  const Real6 r = *Real6::FromDouble(0.1);
+  EXPECT_EQ(std::memcmp(r.Bytes, tenth, 6), 0);
+}
+
 TEST(Real6, EncodesTheKnownExamplesAndZero) {
   struct Case { double value; const char* bytes; };
   const Case cases[] = {
@@ -76,11 +83,14 @@ TEST(Real6, TellsAMagnitudeBelowAPowerOfTwoFromTheExponent) {
   struct Case { double value; bool below; };
   for (const Case c : {Case{0, true}, Case{1, true}, Case{-999, true}, Case{32767.5, true},
                        Case{32768, false}, Case{-32768, false}, Case{1e9, false}, Case{0.001, true}}) {
-    EXPECT_EQ(Real6::FromDouble(c.value)->IsCanonicalBelowPowerOfTwo(15), c.below) << c.value;
+    EXPECT_EQ(Real6::FromDouble(c.value)->IsBelowPowerOfTwo(15), c.below) << c.value;
   }
+  // An exponent byte 0 is the value 0, whatever the other bytes hold.
   Real6 stray{};
-  stray.Bytes[3] = 1;  // exponent 0 with mantissa bits: not what the program writes
-  EXPECT_FALSE(stray.IsCanonicalBelowPowerOfTwo(15));
+  stray.Bytes[3] = 1;
+  stray.Bytes[5] = 0x80;
+  EXPECT_TRUE(stray.IsBelowPowerOfTwo(15));
+  EXPECT_EQ(stray.ToDouble(), 0.0);
 }
 
 TEST(Format, RealsRoundHalfUpOnTheExactValue) {
