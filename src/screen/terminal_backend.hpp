@@ -54,6 +54,11 @@ class TerminalBackend final : public Backend {
   bool redrawAll_ = true;
   std::uint64_t shownRevision_ = 0;
   int quickFailures_ = 0;
+  // Characters read but not yet made into a key (an escape sequence still
+  // open), and when the wait for the rest of it ends.
+  std::u32string input_;
+  std::chrono::steady_clock::time_point sequenceEnd_;
+  int escapeDelayMs_ = 25;
 };
 
 }  // namespace tolvar
