@@ -118,6 +118,20 @@ bool TerminalBackend::Start(std::string* error) {
     return false;
   }
   set_term(terminal_);
+  // Without cursor addressing (TERM=dumb, a printing terminal) nothing of
+  // the screen could be placed, and keys would change data unseen.
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(terminal_);
+    terminal_ = nullptr;
+    RestoreTerminalModes();
+    ReleaseSignals();
+    const char* type = std::getenv("TERM");
+    if (error)
+      *error = std::string("cannot use the terminal type \"") + (type ? type : "") +
+               "\" (it cannot place the cursor)";
+    return false;
+  }
   cbreak();
   noecho();
   nonl();
