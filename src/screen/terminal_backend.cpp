@@ -104,6 +104,7 @@ bool TerminalBackend::Start(std::string* error) {
   UseUtf8Characters();
   SaveTerminalModes(STDIN_FILENO);
   CatchQuitSignals();
+  IgnoreFileSizeSignal();
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
     ReleaseSignals();
