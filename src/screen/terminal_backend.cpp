@@ -133,6 +133,13 @@ bool TerminalBackend::Start(std::string* error) {
                "\" (it cannot place the cursor)";
     return false;
   }
+  // Until a screen has once been left with endwin and entered again,
+  // ncurses takes it for a low-level terminfo user and flushes its output
+  // after every cursor movement: an update went out in as many writes as
+  // it had moves. Leaving and entering once, before anything is drawn,
+  // lets each update reach the terminal in one write.
+  endwin();
+  refresh();
   cbreak();
   noecho();
   nonl();
