@@ -14,8 +14,10 @@ struct screen;  // curses' SCREEN, kept out of this header with its macros
 
 namespace tolvar {
 
-// Thrown from a key read when SIGTERM, SIGHUP or SIGINT arrived, so the run
-// unwinds, files close and the terminal is given back.
+// Thrown from a key read when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrived, so
+// the run unwinds, files close and the terminal is given back. F10 pressed
+// while the window is too small to show the screen ends the run the same
+// way, as Ctrl-C (SIGINT) does there.
 struct QuitSignal {
   int Signal;
 };
