@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building and testing TOLVAR needs on Debian (and Ubuntu):
 # the compiler, CMake, ncursesw, GoogleTest, Google Benchmark, and tmux and
-# python3 for the end-to-end tests. Installs only what is missing; as root
+# python3 for the end-to-end tests, strace for the one that counts the
+# writes to the terminal. Installs only what is missing; as root
 # it runs apt-get itself, otherwise it prints the line to run.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux python3
+packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux python3 strace
           ncurses-base ncurses-term locales)
 
 missing=()

@@ -1,15 +1,17 @@
 // tolvar: the football pool program. Runs in the current directory, which
-// holds the pool's files; takes no arguments.
+// holds the pool's files; the arguments are read in command_line.cpp.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "menus/command_line.hpp"
 #include "menus/main_menu.hpp"
 #include "pool/program.hpp"
 #include "screen/terminal_backend.hpp"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto status = tolvar::AnswerCommandLine(argc, argv)) return *status;
   tolvar::TerminalBackend terminal;
   std::string error;
   if (!terminal.Start(&error)) {

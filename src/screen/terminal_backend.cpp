@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <clocale>
@@ -103,6 +104,7 @@ bool TerminalBackend::Start(std::string* error) {
   UseUtf8Characters();
   SaveTerminalModes(STDIN_FILENO);
   CatchQuitSignals();
+  IgnoreFileSizeSignal();
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
     ReleaseSignals();
@@ -117,13 +119,39 @@ bool TerminalBackend::Start(std::string* error) {
     return false;
   }
   set_term(terminal_);
+  // Without cursor addressing (TERM=dumb, a printing terminal) nothing of
+  // the screen could be placed, and keys would change data unseen.
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(terminal_);
+    terminal_ = nullptr;
+    RestoreTerminalModes();
+    ReleaseSignals();
+    const char* type = std::getenv("TERM");
+    if (error)
+      *error = std::string("cannot use the terminal type \"") + (type ? type : "") +
+               "\" (it cannot place the cursor)";
+    return false;
+  }
+  // Until a screen has once been left with endwin and entered again,
+  // ncurses takes it for a low-level terminfo user and flushes its output
+  // after every cursor movement: an update went out in as many writes as
+  // it had moves. Leaving and entering once, before anything is drawn,
+  // lets each update reach the terminal in one write.
+  endwin();
+  refresh();
   cbreak();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
+  // The keys' escape sequences are read whole by the program itself (see
+  // terminal_keys.hpp), not matched by curses against the terminal
+  // description.
+  keypad(stdscr, FALSE);
   // A delay the user chose through ESCDELAY is kept.
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
+  escapeDelayMs_ = get_escdelay();
+  input_.clear();
   if (has_colors() && start_color() == OK)
     depth_ = ChooseColorDepth(true, COLORS, COLOR_PAIRS);
   else
@@ -180,8 +208,27 @@ std::optional<KeyEvent> TerminalBackend::ReadKeyUntil(const TextScreen& screen, 
   Show(screen);
   for (;;) {
     if (const int sig = PendingQuitSignal()) throw QuitSignal{sig};
+    // What has arrived first: a key is given as soon as it is whole; an
+    // escape sequence still open waits at most the escape delay for more.
+    const bool waited = !input_.empty() && std::chrono::steady_clock::now() >= sequenceEnd_;
+    const TerminalInputStep step = DecodeTerminalInput(input_, waited);
+    if (step.Used > 0) {
+      input_.erase(0, step.Used);
+      if (step.Key && tooSmall_) {
+        // Keys typed while the screen cannot be seen are dropped, but for
+        // F10, which leaves from there as Ctrl-C does.
+        if (*step.Key == KeyEvent::Scan(scan::F10)) throw QuitSignal{SIGINT};
+        continue;
+      }
+      if (step.Key) return step.Key;
+      continue;
+    }
     int waitMs = kSignalCheckMs;
-    if (deadline) {
+    if (!input_.empty()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          sequenceEnd_ - std::chrono::steady_clock::now());
+      waitMs = static_cast<int>(std::max<long long>(1, left.count() + 1));
+    } else if (deadline) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           *deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return std::nullopt;
@@ -205,14 +252,15 @@ std::optional<KeyEvent> TerminalBackend::ReadKeyUntil(const TextScreen& screen, 
       continue;
     }
     quickFailures_ = 0;
-    if (status == KEY_CODE_YES && code == KEY_RESIZE) {
-      redrawAll_ = true;
-      Show(screen);
+    if (status == KEY_CODE_YES) {
+      if (code == KEY_RESIZE) {
+        redrawAll_ = true;
+        Show(screen);
+      }
       continue;
     }
-    // Keys typed while the window is too small are dropped.
-    if (tooSmall_) continue;
-    if (const auto key = DecodeCursesKey(status == KEY_CODE_YES, static_cast<std::uint32_t>(code))) return key;
+    input_.push_back(static_cast<char32_t>(code));
+    sequenceEnd_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(escapeDelayMs_);
   }
 }
 

@@ -14,8 +14,10 @@ struct screen;  // curses' SCREEN, kept out of this header with its macros
 
 namespace tolvar {
 
-// Thrown from a key read when SIGTERM, SIGHUP or SIGINT arrived, so the run
-// unwinds, files close and the terminal is given back.
+// Thrown from a key read when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrived, so
+// the run unwinds, files close and the terminal is given back. F10 pressed
+// while the window is too small to show the screen ends the run the same
+// way, as Ctrl-C (SIGINT) does there.
 struct QuitSignal {
   int Signal;
 };
@@ -54,6 +56,11 @@ class TerminalBackend final : public Backend {
   bool redrawAll_ = true;
   std::uint64_t shownRevision_ = 0;
   int quickFailures_ = 0;
+  // Characters read but not yet made into a key (an escape sequence still
+  // open), and when the wait for the rest of it ends.
+  std::u32string input_;
+  std::chrono::steady_clock::time_point sequenceEnd_;
+  int escapeDelayMs_ = 25;
 };
 
 }  // namespace tolvar

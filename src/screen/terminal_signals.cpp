@@ -28,7 +28,7 @@ bool gHaveSavedModes = false;
 constexpr int kQuitSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 // Every signal whose default action ends the program at once, which the
 // program might receive while it holds the terminal.
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGXCPU};
 
 struct SavedHandler {
   int Signal = 0;
@@ -37,6 +37,7 @@ struct SavedHandler {
 };
 SavedHandler gSavedQuit[std::size(kQuitSignals)];
 SavedHandler gSavedFatal[std::size(kFatalSignals)];
+SavedHandler gSavedFileSize;
 
 extern "C" void NoteQuitSignal(int sig) { gQuitSignal = sig; }
 
@@ -95,7 +96,10 @@ void CatchFatalSignals(int outputFd, const std::string& resetBytes) {
     Install(gSavedFatal[i], kFatalSignals[i], RestoreTerminalAndDie, SA_RESETHAND);
 }
 
+void IgnoreFileSizeSignal() { Install(gSavedFileSize, SIGXFSZ, SIG_IGN, 0); }
+
 void ReleaseSignals() {
+  Release(gSavedFileSize);
   for (SavedHandler& saved : gSavedFatal) Release(saved);
   for (SavedHandler& saved : gSavedQuit) Release(saved);
 }

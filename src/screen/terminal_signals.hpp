@@ -27,6 +27,11 @@ void RestoreTerminalModes();
 // saved terminal modes are put back.
 void CatchFatalSignals(int outputFd, const std::string& resetBytes);
 
+// Ignores SIGXFSZ, which a write past the file-size limit (ulimit -f)
+// raises and whose default action ends the program at once: the write
+// fails with EFBIG instead and is reported like any other failed write.
+void IgnoreFileSizeSignal();
+
 // Puts back the handlers found before, for every signal above.
 void ReleaseSignals();
 

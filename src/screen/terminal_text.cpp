@@ -55,6 +55,7 @@ std::vector<std::string> TooSmallMessage(int columns, int rows) {
   WrapInto(lines, "This one has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
                       " rows.", width);
   WrapInto(lines, "Please make the window larger.", width);
+  WrapInto(lines, "Or press F10 or Ctrl-C to end TOLVAR now.", width);
   return lines;
 }
 

@@ -13,8 +13,9 @@ namespace tolvar {
 // trimmed and blank rows at the bottom dropped.
 std::string ScreenAsText(const TextScreen& screen);
 
-// The lines asking for a larger terminal, each at most `columns` wide
-// (words wrapped) when the terminal is `columns` x `rows`.
+// The lines asking for a larger terminal and saying how to leave instead,
+// each at most `columns` wide (words wrapped) when the terminal is
+// `columns` x `rows`.
 std::vector<std::string> TooSmallMessage(int columns, int rows);
 
 }  // namespace tolvar

@@ -1,6 +1,8 @@
 # A terminal smaller than 80 x 25 gets a message asking for a larger one,
 # and keys typed meanwhile are dropped; grown again (or larger) it shows the
-# screen as it was, at the top left.
+# screen as it was, at the top left. The message says how to leave instead,
+# and both ways do: F10 and Ctrl-C end the run there, the terminal given
+# back.
 #
 # Usage: bash test_resize.sh path/to/tolvar
 here=${BASH_SOURCE[0]%/*}
@@ -24,6 +26,7 @@ e2e_capture first_page
 resize 60 20
 e2e_wait_for "TOLVAR needs a terminal of at least 80 columns and 25 rows." 5
 e2e_wait_for "This one has 60 columns and 20 rows." 5
+e2e_wait_for "Or press F10 or Ctrl-C to end TOLVAR now." 5
 # Too low, wide enough.
 resize 100 24
 e2e_wait_for "This one has 100 columns and 24 rows." 5
@@ -64,3 +67,22 @@ e2e_wait_for "Thanks for Using this Product" 5
 e2e_expect_modes_restored
 e2e_expect_shell_usable
 e2e_pass "too small a terminal, resizes, larger terminal"
+
+# Leaving from the message, with F10 or Ctrl-C, deep in a section.
+for key in F10 C-c; do
+  e2e_run_tolvar
+  e2e_reach_main_menu
+  e2e_send p
+  e2e_wait_for "INDIVIDUAL PLAYER SECTION" 5
+  resize 70 20
+  e2e_wait_for "Or press F10 or Ctrl-C to end TOLVAR now." 5
+  e2e_send "$key"
+  e2e_expect_exit 130 10
+  resize 80 25
+  # The modes as they were; the size line differs, noted while small.
+  e2e_wait_file "$E2E_OUT/stty.after" 5
+  sed -i 1d "$E2E_OUT/stty.before" "$E2E_OUT/stty.after"
+  e2e_expect_modes_restored
+  e2e_expect_shell_usable
+  e2e_pass "$key ends the run while the terminal is too small"
+done

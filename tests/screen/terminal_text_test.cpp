@@ -51,6 +51,7 @@ TEST(TooSmallMessage, NamesTheSizesAndFitsTheWidth) {
     if (columns >= 12) {
       EXPECT_NE(all.find("80 columns and 25 rows"), std::string::npos) << all;
       EXPECT_NE(all.find(std::to_string(columns) + " columns and 10 rows"), std::string::npos) << all;
+      EXPECT_NE(all.find("F10 or Ctrl-C to end TOLVAR"), std::string::npos) << all;
     }
   }
 }
