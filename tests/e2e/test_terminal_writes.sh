@@ -13,6 +13,14 @@ here=${BASH_SOURCE[0]%/*}
 [[ $here == "${BASH_SOURCE[0]}" ]] && here=.
 source "$here/lib.sh" || { echo "FAIL: cannot load $here/lib.sh" >&2; exit 1; }
 
+# Where the machine does not let a process trace another (a container
+# without ptrace), there is nothing to count: the test says so and is
+# counted as skipped.
+if command -v strace >/dev/null 2>&1 && ! strace -qq -o /dev/null true 2>/dev/null; then
+  echo "SKIP: strace cannot trace a process on this machine"
+  exit 77
+fi
+
 e2e_setup "${1:-}" 60
 command -v strace >/dev/null 2>&1 || e2e_fail "strace is not installed (Debian package strace)"
 command -v python3 >/dev/null 2>&1 || e2e_fail "python3 is needed to build the day file"
