@@ -12,6 +12,7 @@
 #include "pool/participant_record.hpp"
 #include "screen/keys.hpp"
 #include "screen/text_screen.hpp"
+#include "support/read_only.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -233,6 +234,20 @@ TEST_F(ChangeActions, TotalsAddNegativeAmountsAndWrapAt16Bits) {
   EXPECT_EQ(Smith().substr(0, 88), original.substr(kRecord, 88));
   EXPECT_EQ(t.FileBytes("players.fb").substr(0, kRecord), original.substr(0, kRecord));
   EXPECT_EQ(t.Keys.Remaining(), 0u);
+}
+
+TEST_F(ChangeActions, AReadOnlyFileShowsTheFailureBoxAndStaysAsItWas) {
+  t.Keys.Type("y").Scan(scan::F5);
+  for (int i = 0; i < 8; ++i) t.Keys.Line("1");
+  t.Keys.Type("y").Char(' ');
+  {
+    test::ReadOnlyFile readOnly(t.Dir / "players.fb");
+    ASSERT_NO_THROW(FindParticipant(t.Run)) << test::Dump(t.Screen());
+  }
+  EXPECT_TRUE(t.Keys.WasShown("The participant could not be saved:"));
+  EXPECT_TRUE(t.Keys.WasShown("write players.fb: Permission denied"));
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  EXPECT_EQ(t.FileBytes("players.fb"), original);
 }
 
 TEST_F(ChangeActions, TotalsRefusedLeaveTheRecordAndShowTheCaution) {

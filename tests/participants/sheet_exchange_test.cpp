@@ -218,6 +218,22 @@ TEST_F(SheetExchange, ExportRefusesNamesThatWouldDestroyAPoolFileOrLeaveTheFolde
   EXPECT_FALSE(std::filesystem::exists(t.Dir.parent_path() / "ann.xch"));
 }
 
+TEST_F(SheetExchange, ExportRefusesALinkToAPoolFile) {
+  std::filesystem::create_symlink(kParticipantFileName, t.Dir / "ann.xch");
+  std::filesystem::create_symlink("OCT21.fb", t.Dir / "day.xch");
+  const std::string players = t.FileBytes(kParticipantFileName), day = Day();
+  for (const char* name : {"ann.xch", "day.xch"}) {
+    const std::size_t mark = t.Keys.SeenScreens().size();
+    Export("john", "oct21", name, 1);
+    EXPECT_TRUE(ShownSince(mark, std::string("The name ") + name + " cannot be used:")) << name;
+    EXPECT_EQ(t.Keys.Remaining(), 0u) << name;
+  }
+  EXPECT_EQ(t.FileBytes(kParticipantFileName), players);
+  EXPECT_EQ(Day(), day);
+  EXPECT_TRUE(std::filesystem::is_symlink(t.Dir / "ann.xch"));
+  EXPECT_TRUE(std::filesystem::is_symlink(t.Dir / "day.xch"));
+}
+
 TEST_F(SheetExchange, ExportEndsQuietlyOnAnEmptyDateOrFileName) {
   const auto files = FilesIn(t.Dir);
   FindKeys("john");

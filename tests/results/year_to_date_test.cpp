@@ -3,6 +3,7 @@
 
 #include "results/weekly_calculation.hpp"
 #include "support/day_fixture.hpp"
+#include "support/read_only.hpp"
 #include "support/scripted_backend.hpp"
 
 namespace tolvar::test {
@@ -92,6 +93,17 @@ TEST(YearToDate, ADamagedRecordIsReportedAndNothingIsPrinted) {
   WriteParticipants(t, {MakeParticipant(t, "ADAMS", "AMY", {}), bad});
   RunYearToDate(t);
   EXPECT_EQ(t.Printed(), "");
+}
+
+TEST(YearToDate, AReadOnlyParticipantFileIsPrinted) {
+  TestProgram t;
+  WriteParticipants(t, {MakeParticipant(t, "ADAMS", "AMY", {1, 2, 3, 4, 5, 6, 7, 8})});
+  {
+    ReadOnlyFile readOnly(t.Dir / "players.fb");
+    RunYearToDate(t);
+  }
+  EXPECT_NE(t.Printed().find("ADAMS/    1      2     3      4        5      6      7      8"), std::string::npos)
+      << t.Printed();
 }
 
 TEST(YearToDate, StrayBytesInFieldsThePrintoutNeverReadsLoseNothing) {
