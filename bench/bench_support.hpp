@@ -1,15 +1,21 @@
 // What the benchmarks share: the peak resident memory of this process
 // (reset before each measured run, so that a benchmark reports its own
-// peak, not the highest of the process), and the largest day file.
+// peak, not the highest of the process), and the pieces of the floors: the
+// least work an operation's result needs, done with plain system calls in
+// 64 KiB blocks.
 #pragma once
 
-#include <cstdio>
-#include <fstream>
-#include <string>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include "pool/day_file.hpp"
-#include "pool/game_sheet_record.hpp"
-#include "support/test_program.hpp"
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace tolvar::bench {
 
@@ -22,46 +28,38 @@ inline long PeakMemoryKiB() {
   return -1;
 }
 
-// Writes WEEK1.FB: a blank of 20 games, half college, and `sheets`
-// participant sheets with every game picked both ways; with `scored` the
-// games have their final scores. Written record by record, so that building
-// the file adds nothing to the peak memory measured.
-inline void WriteBigDay(test::TestProgram& t, long sheets, bool scored) {
-  InitGameSheet(t.Run);
-  GameSheetRecord blank = t.Run.SheetBuffer;
-  blank.OwnerLastName = kBlankOwnerName;
-  blank.GameCount = kMaxGames;
-  for (int k = 1; k <= kMaxGames; ++k) {
-    GameEntry& g = blank.Game(k);
-    g.Team1Name = "HOME TEAM " + std::to_string(k);
-    g.Team2Name = "VISITING TEAM " + std::to_string(k);
-    g.GameKind = k % 2 ? 'C' : 'P';
-    g.Favorite = static_cast<std::uint8_t>(1 + k % 2);
-    g.PointSpread = 3.5;
-    g.Team1Number = static_cast<std::uint8_t>(2 * k - 1);
-    g.Team2Number = static_cast<std::uint8_t>(2 * k);
-    if (scored) {
-      g.Team1Score = 10.0 + k;
-      g.Team2Score = 14.0;
-      g.ScoreEntered = 1;
-    }
+inline constexpr std::size_t kBlockBytes = 64 * 1024;
+
+// Reads the whole file in 64 KiB blocks; the bytes seen.
+inline std::uint64_t ReadInBlocks(const std::filesystem::path& path, std::vector<char>& block) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) throw std::runtime_error("cannot open " + path.string());
+  std::uint64_t total = 0;
+  for (ssize_t n; (n = ::read(fd, block.data(), block.size())) > 0;) total += static_cast<std::uint64_t>(n);
+  ::close(fd);
+  benchmark::DoNotOptimize(total);
+  return total;
+}
+
+// Writes `size` bytes of `block` over and over to `fd` in 64 KiB writes.
+inline void WriteInBlocks(int fd, const std::vector<char>& block, std::uint64_t size) {
+  while (size > 0) {
+    const std::size_t n = size < block.size() ? static_cast<std::size_t>(size) : block.size();
+    if (::write(fd, block.data(), n) != static_cast<ssize_t>(n)) throw std::runtime_error("write failed");
+    size -= n;
   }
-  std::FILE* out = std::fopen((t.Dir / "WEEK1.FB").c_str(), "wb");
-  std::fwrite(&blank, sizeof blank, 1, out);
-  for (long r = 1; r <= sheets; ++r) {
-    GameSheetRecord sheet = blank;
-    sheet.OwnerLastName = "PARTICIPANT" + std::to_string(r % 10000);
-    sheet.OwnerFirstName = "FIRST";
-    for (int k = 1; k <= kMaxGames; ++k) {
-      GameEntry& g = sheet.Game(k);
-      g.GamePicked = 1;
-      g.SpreadPicked = 1;
-      g.WinnerPick = static_cast<std::uint8_t>(1 + (r + k) % 2);
-      g.SpreadPick = static_cast<std::uint8_t>(1 + (r * k) % 2);
-    }
-    std::fwrite(&sheet, sizeof sheet, 1, out);
-  }
-  std::fclose(out);
+}
+
+// A new file beside `target`: its bytes come from `fill`, then it is synced
+// and renamed over the target, as every whole-file replacement does.
+template <typename Fill>
+void ReplaceFile(const std::filesystem::path& target, Fill fill) {
+  const std::filesystem::path temp = target.string() + ".floor";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create " + temp.string());
+  fill(fd);
+  if (::fsync(fd) != 0 || ::close(fd) != 0) throw std::runtime_error("cannot sync " + temp.string());
+  std::filesystem::rename(temp, target);
 }
 
 }  // namespace tolvar::bench

@@ -1,21 +1,18 @@
 // One game blank modification (scores of a game copied into every sheet)
-// over the largest day, 32,767 sheets of 20 games, beside a plain copy of
-// the same bytes into a new file that replaces the old one, with the peak
-// memory of each run.
+// over the largest day, 32,767 sheets of 20 games, beside its floor: the
+// day file read and a new one of its size written, synced and renamed.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench_support.hpp"
 #include "gamedays/blank_modification.hpp"
-#include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
 #include "screen/keys.hpp"
+#include "support/big_pool.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -23,12 +20,10 @@ namespace {
 
 using bench::PeakMemoryKiB;
 using bench::ResetPeakMemory;
-using bench::WriteBigDay;
-
 
 void BM_ModifyBlank(benchmark::State& state) {
   test::TestProgram t;
-  WriteBigDay(t, state.range(0), false);
+  test::WriteBigDay(t, "WEEK1.FB", test::BigDayBlank(t, false), state.range(0));
   const auto size = std::filesystem::file_size(t.Dir / "WEEK1.FB");
   ResetPeakMemory();
   int score = 0;
@@ -51,30 +46,27 @@ void BM_ModifyBlank(benchmark::State& state) {
 }
 BENCHMARK(BM_ModifyBlank)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: the day file copied in large blocks into a new file in the
-// same folder, synced and renamed over the old one, as the modification
-// replaces the day file.
-void BM_PlainDayCopy(benchmark::State& state) {
+// The floor: the day file read and written into a new file in 64 KiB
+// blocks, synced and renamed over the old one.
+void BM_ModifyBlankFloor(benchmark::State& state) {
   test::TestProgram t;
-  WriteBigDay(t, state.range(0), false);
+  test::WriteBigDay(t, "WEEK1.FB", test::BigDayBlank(t, false), state.range(0));
   const auto size = std::filesystem::file_size(t.Dir / "WEEK1.FB");
-  std::vector<char> buffer(1 << 16);
+  std::vector<char> block(bench::kBlockBytes);
   ResetPeakMemory();
   for (auto _ : state) {
-    std::FILE* in = std::fopen((t.Dir / "WEEK1.FB").c_str(), "rb");
-    std::FILE* out = std::fopen((t.Dir / "WEEK1.new").c_str(), "wb");
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;)
-      std::fwrite(buffer.data(), 1, n, out);
-    std::fclose(in);
-    std::fflush(out);
-    fsync(fileno(out));
-    std::fclose(out);
-    std::filesystem::rename(t.Dir / "WEEK1.new", t.Dir / "WEEK1.FB");
+    const int in = ::open((t.Dir / "WEEK1.FB").c_str(), O_RDONLY);
+    bench::ReplaceFile(t.Dir / "WEEK1.FB", [&](int out) {
+      for (ssize_t n; (n = ::read(in, block.data(), block.size())) > 0;)
+        if (::write(out, block.data(), static_cast<std::size_t>(n)) != n) throw std::runtime_error("write failed");
+    });
+    ::close(in);
   }
   state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
+  if (std::filesystem::file_size(t.Dir / "WEEK1.FB") != size) state.SkipWithError("the copy lost bytes");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
 }
-BENCHMARK(BM_PlainDayCopy)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ModifyBlankFloor)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tolvar

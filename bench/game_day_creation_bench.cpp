@@ -1,23 +1,19 @@
-// Creating a day of 20 games for the largest participant file, beside a
-// plain copy of a file of the same size, with the process's peak memory.
+// Creating a day of 20 games for the largest participant file, beside its
+// floor: players.fb read, and a new file of the day's size written, synced
+// and renamed over the old day.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "bench_support.hpp"
 #include "gamedays/game_day_creation.hpp"
-#include "gamedays/team_selection.hpp"
-#include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
-#include "pool/participant_file.hpp"
 #include "pool/participant_record.hpp"
 #include "pool/team_list.hpp"
 #include "screen/keys.hpp"
+#include "support/big_pool.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -25,17 +21,6 @@ namespace {
 
 using bench::PeakMemoryKiB;
 using bench::ResetPeakMemory;
-
-// Written record by record, so that the benchmark itself holds no copy of
-// the file and the peak memory is the run's.
-void WriteParticipants(test::TestProgram& t, long count) {
-  InitParticipantRecord(t.Run);
-  t.Run.RecordBuffer.LastName = "PARTICIPANT";
-  t.Run.RecordBuffer.FirstName = "FIRST";
-  std::FILE* out = std::fopen((t.Dir / "players.fb").c_str(), "wb");
-  for (long i = 0; i < count; ++i) std::fwrite(&t.Run.RecordBuffer, sizeof(ParticipantRecord), 1, out);
-  std::fclose(out);
-}
 
 void ScriptDay(test::ScriptedBackend& keys) {
   keys.Clear();
@@ -47,9 +32,20 @@ void ScriptDay(test::ScriptedBackend& keys) {
   }
 }
 
+// The size of the day the participants give: the blank and one sheet per
+// active participant.
+std::uintmax_t DaySize(test::TestProgram& t) {
+  const std::string players = t.FileBytes(kParticipantFileName);
+  std::uintmax_t sheets = 1;
+  for (std::size_t at = 0; at + sizeof(ParticipantRecord) <= players.size(); at += sizeof(ParticipantRecord))
+    if (players[at] != 0) ++sheets;
+  return sheets * sizeof(GameSheetRecord);
+}
+
 void BM_CreateGameDay(benchmark::State& state) {
   test::TestProgram source;
-  WriteParticipants(source, state.range(0));
+  test::WriteBigParticipants(source, state.range(0));
+  const std::uintmax_t expected = DaySize(source);
   std::uintmax_t size = 0;
   ResetPeakMemory();
   for (auto _ : state) {
@@ -58,7 +54,7 @@ void BM_CreateGameDay(benchmark::State& state) {
     state.PauseTiming();
     auto t = std::make_unique<test::TestProgram>();
     InitTeamNameTable(t->Run);
-    std::filesystem::copy_file(source.Dir / "players.fb", t->Dir / "players.fb");
+    std::filesystem::copy_file(source.Dir / kParticipantFileName, t->Dir / kParticipantFileName);
     t->WriteFile("WEEK1.FB", "");
     ScriptDay(t->Keys);
     state.ResumeTiming();
@@ -68,31 +64,31 @@ void BM_CreateGameDay(benchmark::State& state) {
     t.reset();
     state.ResumeTiming();
   }
-  if (size != static_cast<std::uintmax_t>(state.range(0) + 1) * sizeof(GameSheetRecord))
-    state.SkipWithError("the day file has the wrong size");
+  if (size != expected) state.SkipWithError("the day file has the wrong size");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
   state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
 }
 BENCHMARK(BM_CreateGameDay)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A plain buffered copy of a file of the size of the largest day.
-void BM_PlainCopy(benchmark::State& state) {
+// The floor: players.fb read, a file of the day's size written, synced and
+// renamed over an old day, all in 64 KiB blocks.
+void BM_CreateGameDayFloor(benchmark::State& state) {
   test::TestProgram t;
-  const std::size_t size = static_cast<std::size_t>(state.range(0) + 1) * sizeof(GameSheetRecord);
-  t.WriteFile("source", std::string(size, 'x'));
-  std::vector<char> buffer(1 << 16);
+  test::WriteBigParticipants(t, state.range(0));
+  const std::uintmax_t size = DaySize(t);
+  std::vector<char> block(bench::kBlockBytes, 'x');
+  ResetPeakMemory();
   for (auto _ : state) {
-    std::FILE* in = std::fopen((t.Dir / "source").c_str(), "rb");
-    std::FILE* out = std::fopen((t.Dir / "copy").c_str(), "wb");
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) std::fwrite(buffer.data(), 1, n, out);
-    std::fclose(in);
-    if (state.range(1) != 0) std::fflush(out), fsync(fileno(out));
-    std::fclose(out);
+    state.PauseTiming();
+    t.WriteFile("WEEK1.FB", "");
+    state.ResumeTiming();
+    bench::ReadInBlocks(t.Dir / kParticipantFileName, block);
+    bench::ReplaceFile(t.Dir / "WEEK1.FB", [&](int fd) { bench::WriteInBlocks(fd, block, size); });
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+  state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
 }
-// Without and with the sync to disk that a day file gets before it replaces the old one.
-BENCHMARK(BM_PlainCopy)->Args({32767, 0})->Args({32767, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CreateGameDayFloor)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tolvar

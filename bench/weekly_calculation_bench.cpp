@@ -1,19 +1,18 @@
 // The weekly calculation over the largest day (32,767 sheets of 20 games)
-// beside a plain read of the same day file plus a write of the report's
-// size, with the process's peak memory. The program's main is in the
-// other benchmark file of this folder.
+// beside its floor: the day file read and the report's bytes written, with
+// the process's peak memory. The program's main is in the game day
+// creation benchmark of this folder.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench_support.hpp"
-#include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
 #include "results/weekly_calculation.hpp"
+#include "screen/printer.hpp"
+#include "support/big_pool.hpp"
 #include "support/test_program.hpp"
 
 namespace tolvar {
@@ -21,8 +20,6 @@ namespace {
 
 using bench::PeakMemoryKiB;
 using bench::ResetPeakMemory;
-using bench::WriteBigDay;
-
 
 void FreshPrinter(test::TestProgram& t) {
   t.Run.Printer.Close();
@@ -30,18 +27,22 @@ void FreshPrinter(test::TestProgram& t) {
   t.Run.Printer.Open(t.Dir / kPrinterFileName);
 }
 
+void RunWeekly(test::TestProgram& t) {
+  t.Keys.Clear();
+  t.Keys.Char('W').Line("WEEK1").Enter();
+  CalculateResults(t.Run);
+}
+
 void BM_WeeklyCalculation(benchmark::State& state) {
   test::TestProgram t;
-  WriteBigDay(t, state.range(0), true);
+  test::WriteBigDay(t, "WEEK1.FB", test::BigDayBlank(t, true), state.range(0));
   std::uintmax_t reportSize = 0;
   ResetPeakMemory();
   for (auto _ : state) {
     state.PauseTiming();
     FreshPrinter(t);
-    t.Keys.Clear();
-    t.Keys.Char('W').Line("WEEK1").Enter();
     state.ResumeTiming();
-    CalculateResults(t.Run);
+    RunWeekly(t);
     state.PauseTiming();
     reportSize = std::filesystem::file_size(t.Dir / kPrinterFileName);
     if (t.Keys.Remaining() != 0 || reportSize == 0) state.SkipWithError("the summary was not printed");
@@ -54,31 +55,28 @@ void BM_WeeklyCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_WeeklyCalculation)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: the day file read in large blocks and a file of the report's
-// size written and flushed, as the printer channel does.
-void BM_PlainReadAndReportWrite(benchmark::State& state) {
+// The floor: the day file read in 64 KiB blocks and the report's bytes
+// written to a new file in 64 KiB blocks.
+void BM_WeeklyCalculationFloor(benchmark::State& state) {
   test::TestProgram t;
-  WriteBigDay(t, state.range(0), true);
+  test::WriteBigDay(t, "WEEK1.FB", test::BigDayBlank(t, true), state.range(0));
   // The report of this day: measured once, outside the timing.
-  t.Keys.Char('W').Line("WEEK1").Enter();
-  CalculateResults(t.Run);
-  const std::string report(std::filesystem::file_size(t.Dir / kPrinterFileName), 'x');
-  std::vector<char> buffer(1 << 16);
+  RunWeekly(t);
+  const std::uintmax_t reportSize = std::filesystem::file_size(t.Dir / kPrinterFileName);
+  std::vector<char> block(bench::kBlockBytes, 'x');
+  ResetPeakMemory();
   for (auto _ : state) {
-    std::FILE* in = std::fopen((t.Dir / "WEEK1.FB").c_str(), "rb");
-    std::size_t total = 0;
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) total += n;
-    std::fclose(in);
-    benchmark::DoNotOptimize(total);
-    std::FILE* out = std::fopen((t.Dir / "report").c_str(), "wb");
-    std::fwrite(report.data(), 1, report.size(), out);
-    std::fflush(out);
-    std::fclose(out);
+    bench::ReadInBlocks(t.Dir / "WEEK1.FB", block);
+    const int out = ::open((t.Dir / "report").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bench::WriteInBlocks(out, block, reportSize);
+    ::close(out);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(std::filesystem::file_size(t.Dir / "WEEK1.FB")));
+  state.counters["report_bytes"] = static_cast<double>(reportSize);
+  state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
 }
-BENCHMARK(BM_PlainReadAndReportWrite)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WeeklyCalculationFloor)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tolvar
