@@ -147,16 +147,23 @@ bool IsSheetSound(const GameSheetRecord& s) {
   return true;
 }
 
+void ReportUnreadableDayFile(Program& program, const std::string& error) {
+  ShowProblem(program, {"The day file " + program.DayFileName + " could not be read:", error});
+}
+
+void ReportDamagedSheet(Program& program, long n, std::string_view consequence) {
+  ShowProblem(program, {"Record " + std::to_string(n) + " of the day file " + program.DayFileName,
+                        "is damaged or was not written by TOLVAR.", consequence});
+}
+
 bool ReadSheet(Program& program, long n, std::string_view consequence) {
   GameSheetRecord sheet;
   if (!program.DayFile.Read(n, &sheet)) {
-    ShowProblem(program, {"The day file " + program.DayFileName + " could not be read:",
-                          program.DayFile.LastError()});
+    ReportUnreadableDayFile(program, program.DayFile.LastError());
     return false;
   }
   if (!IsSheetSound(sheet)) {
-    ShowProblem(program, {"Record " + std::to_string(n) + " of the day file " + program.DayFileName,
-                          "is damaged or was not written by TOLVAR.", consequence});
+    ReportDamagedSheet(program, n, consequence);
     return false;
   }
   program.SheetBuffer = sheet;

@@ -75,4 +75,9 @@ void ShowNoSheetMessage(Program& program);
 // True when the record is one this program could have written.
 bool IsSheetSound(const GameSheetRecord& sheet);
 
+// The boxes ReadSheet shows: the day file could not be read (with the
+// reason), or record n of it is one this program could not have written.
+void ReportUnreadableDayFile(Program& program, const std::string& error);
+void ReportDamagedSheet(Program& program, long n, std::string_view consequence = kNothingChanged);
+
 }  // namespace tolvar

@@ -1,8 +1,10 @@
 #include "results/weekly_calculation.hpp"
 #include "screen/report.hpp"
 
+#include <cstddef>
+#include <cstring>
 #include <optional>
-#include <utility>
+#include <span>
 
 #include "pool/day_file.hpp"
 #include "pool/game_sheet_record.hpp"
@@ -13,6 +15,7 @@
 #include "screen/format.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
+#include "screen/record_blocks.hpp"
 
 namespace tolvar {
 
@@ -50,18 +53,83 @@ std::optional<int> FirstGameWithoutScores(const GameSheetRecord& blank, int coun
 }
 
 // Scores every sheet of the open day file into the report, the blank
-// already in SheetBuffer. False when a sheet could not be read (shown).
+// already in SheetBuffer. The sheets are read a block at a time and looked
+// at where they lie in the block. False when a sheet could not be read or
+// is damaged (shown).
 bool AppendWeeklyBlocks(Program& program, Report& report, int gameCount) {
+  const BlankScorer scorer(program.SheetBuffer, gameCount);
   const long last = SheetCount(program) - 1;
-  for (long r = 1; r <= last; ++r) {
-    if (!ReadSheet(program, r, kNothingPrinted)) return false;
-    if (program.ReportLineCount > kSummaryLastBlockStart) PrintResultsHeader(program, report, SummaryKind::Weekly);
-    const GameSheetRecord& sheet = program.SheetBuffer;
-    AppendSummaryBlock(report, sheet.OwnerLastName.Str(), sheet.OwnerFirstName.Str(),
-                       ScoreSheet(sheet, gameCount));
-    program.ReportLineCount += 3;
+  RecordBlockReader reader;
+  if (!reader.Open(program.DayFile.Path(), sizeof(GameSheetRecord), 1)) {
+    ReportUnreadableDayFile(program, reader.LastError());
+    return false;
+  }
+  for (long n = 1; n <= last;) {
+    const std::span<unsigned char> block = reader.Next();
+    if (block.empty()) {
+      ReportUnreadableDayFile(program, reader.Failed() ? reader.LastError() : "the file ended early");
+      return false;
+    }
+    const auto* sheets = reinterpret_cast<const GameSheetRecord*>(block.data());
+    const long inBlock = static_cast<long>(block.size() / sizeof(GameSheetRecord));
+    for (long i = 0; i < inBlock && n <= last; ++i, ++n) {
+      const GameSheetRecord& sheet = sheets[i];
+      if (!IsSheetSound(sheet)) {
+        ReportDamagedSheet(program, n, kNothingPrinted);
+        return false;
+      }
+      if (program.ReportLineCount > kSummaryLastBlockStart) PrintResultsHeader(program, report, SummaryKind::Weekly);
+      AppendSummaryBlock(report, sheet.OwnerLastName.View(), sheet.OwnerFirstName.View(), scorer.Score(sheet));
+      program.ReportLineCount += 3;
+    }
   }
   return true;
+}
+
+// Where the bytes of a SlotKey lie in a game slot.
+constexpr std::size_t kScoresAt = offsetof(GameEntry, Team1Score);
+constexpr std::size_t kScoresBytes = 2 * sizeof(Real6);
+constexpr std::size_t kSpreadAt = offsetof(GameEntry, PointSpread);
+constexpr std::size_t kFavoriteAt = offsetof(GameEntry, Favorite);
+
+SlotKey KeyOf(const GameEntry& game) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&game);
+  static_assert(kSpreadAt == kScoresAt + kScoresBytes + 2 * sizeof(Real6));
+  SlotKey key{};
+  std::memcpy(&key.Scores, bytes + kScoresAt, 8);
+  std::uint32_t team2Rest = 0, spreadFront = 0;
+  std::memcpy(&team2Rest, bytes + kScoresAt + 8, 4);
+  std::memcpy(&spreadFront, bytes + kSpreadAt, 4);
+  key.Middle = team2Rest | static_cast<std::uint64_t>(spreadFront) << 32;
+  std::uint16_t spreadBack = 0;
+  std::memcpy(&spreadBack, bytes + kSpreadAt + 4, 2);
+  key.Rest = spreadBack | static_cast<std::uint32_t>(bytes[kFavoriteAt]) << 16;
+  return key;
+}
+
+// What a pick's outcome adds to the counts of a college game, kept as the
+// bytes of one word in the order of SummaryCounts.
+constexpr std::uint64_t CountOf(int place) { return std::uint64_t{1} << (8 * place); }
+
+std::uint64_t SpreadCount(PickOutcome outcome) {
+  return outcome == PickOutcome::Hit ? CountOf(0) : outcome == PickOutcome::Miss ? CountOf(1) : 0;
+}
+std::uint64_t AbsoluteCount(PickOutcome outcome) {
+  return outcome == PickOutcome::Hit ? CountOf(2) : outcome == PickOutcome::Miss ? CountOf(3) : 0;
+}
+
+SummaryCounts CountsFrom(std::uint64_t word) {
+  const auto at = [word](int place) { return static_cast<long>((word >> (8 * place)) & 0xFF); };
+  SummaryCounts counts;
+  counts.CollegeSpreadHits = at(0);
+  counts.CollegeSpreadMisses = at(1);
+  counts.CollegeAbsoluteHits = at(2);
+  counts.CollegeAbsoluteMisses = at(3);
+  counts.ProSpreadHits = at(4);
+  counts.ProSpreadMisses = at(5);
+  counts.ProAbsoluteHits = at(6);
+  counts.ProAbsoluteMisses = at(7);
+  return counts;
 }
 
 }  // namespace
@@ -94,6 +162,42 @@ SummaryCounts ScoreSheet(const GameSheetRecord& sheet, int gameCount) {
   return c;
 }
 
+BlankScorer::BlankScorer(const GameSheetRecord& blank, int gameCount)
+    : gameCount_(gameCount < 0 ? 0 : gameCount > kMaxGames ? kMaxGames : gameCount) {
+  for (int k = 1; k <= gameCount_; ++k) {
+    GameOutcomes& outcomes = games_[k - 1];
+    outcomes.Key = KeyOf(blank.Game(k));
+    // The rule itself, once for each value a pick can take.
+    GameEntry game = blank.Game(k);
+    for (std::uint8_t pick = 0; pick < 4; ++pick) {
+      game.SpreadPick = pick;
+      game.WinnerPick = pick;
+      const GameEvaluation evaluation = EvaluateGame(game);
+      outcomes.Spread[pick] = SpreadCount(SpreadOutcome(evaluation));
+      outcomes.Absolute[pick] = AbsoluteCount(AbsoluteOutcome(evaluation));
+    }
+  }
+}
+
+SummaryCounts BlankScorer::Score(const GameSheetRecord& sheet) const {
+  std::uint64_t counts = 0;
+  for (int k = 0; k < gameCount_; ++k) {
+    const GameEntry& game = sheet.Games[k];
+    std::uint64_t spread, absolute;
+    if (KeyOf(game) == games_[k].Key) {
+      spread = games_[k].Spread[game.SpreadPick < 3 ? game.SpreadPick : 3];
+      absolute = games_[k].Absolute[game.WinnerPick < 3 ? game.WinnerPick : 3];
+    } else {
+      const GameEvaluation evaluation = EvaluateGame(game);
+      spread = SpreadCount(SpreadOutcome(evaluation));
+      absolute = AbsoluteCount(AbsoluteOutcome(evaluation));
+    }
+    const std::uint64_t added = (game.SpreadPicked ? spread : 0) + absolute;
+    counts += game.GameKind == 'C' ? added : added << 32;
+  }
+  return CountsFrom(counts);
+}
+
 void PrintResultsHeader(Program& program, Report& report, SummaryKind kind) {
   const CalendarDate today = program.Today();
   program.ReportPageNumber += 1;
@@ -119,8 +223,78 @@ void PrintResultsHeader(Program& program, Report& report, SummaryKind kind) {
   program.ReportLineCount = 11;
 }
 
+namespace {
+
+// The widths of the figures of a block, in their order on the lines.
+constexpr int kCountWidths[8] = {5, 7, 6, 7, 9, 7, 7, 7};
+constexpr int kRatioWidths[5] = {11, 13, 16, 14, 8};
+constexpr int kNameWidth = 16;
+// A block whose figures all fit their widths: 1 + 72 + 1 + 78 + 1 bytes.
+constexpr int kCountsLineLength = kNameWidth + 1 + 55;
+constexpr int kRatiosLineLength = kNameWidth + 62;
+constexpr int kFixedBlockLength = 1 + kCountsLineLength + 1 + kRatiosLineLength + 1;
+// Counts up to this fit every width as they are and give ratios of at
+// most 1.000; the weekly counts (at most 20 games) always do.
+constexpr long kFixedCountLimit = 9999;
+
+// `text` right-aligned in the `width` bytes that end at `end`.
+void PutRight(char* end, std::string_view text) { std::memcpy(end - text.size(), text.data(), text.size()); }
+
+void PutCount(char* end, long value) {
+  do {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+}
+
+// hits / (hits + misses) with 3 decimals rounded half up, as AppendRatio
+// prints it: "0.667"; five bytes ending at `end`.
+void PutRatio(char* end, long hits, long misses) {
+  const long all = hits + misses == 0 ? 1 : hits + misses;
+  const long thousandths = (2 * hits * 1000 + all) / (2 * all);
+  end[-5] = static_cast<char>('0' + thousandths / 1000);
+  end[-4] = '.';
+  end[-3] = static_cast<char>('0' + thousandths / 100 % 10);
+  end[-2] = static_cast<char>('0' + thousandths / 10 % 10);
+  end[-1] = static_cast<char>('0' + thousandths % 10);
+}
+
+// The block in its fixed widths, written into one array and handed to the
+// report at once: the summary of a big day has tens of thousands of them.
+void AppendFixedBlock(Report& report, std::string_view lastName, std::string_view firstName, const long* c) {
+  char block[kFixedBlockLength];
+  std::memset(block, ' ', sizeof block);
+  char* at = block;
+  *at++ = '\n';
+  PutRight(at += kNameWidth, lastName);
+  *at++ = '/';
+  for (int i = 0; i < 8; ++i) PutCount(at += kCountWidths[i], c[i]);
+  *at++ = '\n';
+  PutRight(at += kNameWidth, firstName);
+  const long hits = c[0] + c[2] + c[4] + c[6];
+  const long misses = c[1] + c[3] + c[5] + c[7];
+  PutRatio(at += kRatioWidths[0], c[0], c[1]);
+  PutRatio(at += kRatioWidths[1], c[2], c[3]);
+  PutRatio(at += kRatioWidths[2], c[4], c[5]);
+  PutRatio(at += kRatioWidths[3], c[6], c[7]);
+  PutRatio(at += kRatioWidths[4], hits, misses);
+  *at++ = '\n';
+  report += std::string_view(block, sizeof block);
+}
+
+}  // namespace
+
 void AppendSummaryBlock(Report& report, std::string_view lastName, std::string_view firstName,
                         const SummaryCounts& c) {
+  const long counts[8] = {c.CollegeSpreadHits, c.CollegeSpreadMisses, c.CollegeAbsoluteHits,
+                          c.CollegeAbsoluteMisses, c.ProSpreadHits, c.ProSpreadMisses,
+                          c.ProAbsoluteHits, c.ProAbsoluteMisses};
+  bool fits = lastName.size() <= kNameWidth && firstName.size() <= kNameWidth;
+  for (long value : counts) fits = fits && value >= 0 && value <= kFixedCountLimit;
+  if (fits) return AppendFixedBlock(report, lastName, firstName, counts);
+
+  // Any other figures (season totals past their widths, or below zero
+  // after wrapping) are printed whole, each right-aligned where it fits.
   const long hits = c.CollegeSpreadHits + c.CollegeAbsoluteHits + c.ProSpreadHits + c.ProAbsoluteHits;
   const long misses = c.CollegeSpreadMisses + c.CollegeAbsoluteMisses + c.ProSpreadMisses + c.ProAbsoluteMisses;
   // Built in one string and handed to the report at once: the summary of a
@@ -130,18 +304,12 @@ void AppendSummaryBlock(Report& report, std::string_view lastName, std::string_v
   block += '\n';
   AppendRightAligned(block, lastName, 16);
   block += '/';
-  const std::pair<long, int> counts[] = {
-      {c.CollegeSpreadHits, 5}, {c.CollegeSpreadMisses, 7}, {c.CollegeAbsoluteHits, 6},
-      {c.CollegeAbsoluteMisses, 7}, {c.ProSpreadHits, 9}, {c.ProSpreadMisses, 7},
-      {c.ProAbsoluteHits, 7}, {c.ProAbsoluteMisses, 7}};
-  for (const auto& [value, width] : counts) AppendRightAligned(block, value, width);
+  for (int i = 0; i < 8; ++i) AppendRightAligned(block, counts[i], kCountWidths[i]);
   block += '\n';
   AppendRightAligned(block, firstName, 16);
-  AppendRatio(block, c.CollegeSpreadHits, c.CollegeSpreadHits + c.CollegeSpreadMisses, 11, 3);
-  AppendRatio(block, c.CollegeAbsoluteHits, c.CollegeAbsoluteHits + c.CollegeAbsoluteMisses, 13, 3);
-  AppendRatio(block, c.ProSpreadHits, c.ProSpreadHits + c.ProSpreadMisses, 16, 3);
-  AppendRatio(block, c.ProAbsoluteHits, c.ProAbsoluteHits + c.ProAbsoluteMisses, 14, 3);
-  AppendRatio(block, hits, hits + misses, 8, 3);
+  for (int i = 0; i < 4; ++i)
+    AppendRatio(block, counts[2 * i], counts[2 * i] + counts[2 * i + 1], kRatioWidths[i], 3);
+  AppendRatio(block, hits, hits + misses, kRatioWidths[4], 3);
   block += '\n';
   report += block;
 }

@@ -3,14 +3,16 @@
 // pages the year-to-date printout shares.
 #pragma once
 
-#include "screen/report.hpp"
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "pool/game_sheet_record.hpp"
+#include "screen/report.hpp"
 
 namespace tolvar {
 
 class Program;
-struct GameSheetRecord;
 
 // A summary page holds its heading and 16 participant blocks: a block that
 // would start below this line begins a new page.
@@ -43,6 +45,41 @@ void PrintWeeklySummary(Program& program);
 // counts unless it pushes, an absolute pick (made or not) unless the game
 // is tied; 'C' games are college, all others professional.
 SummaryCounts ScoreSheet(const GameSheetRecord& sheet, int gameCount);
+
+// The weekly count of a day's sheets against its blank. Each game's
+// outcomes are worked out once from the blank, with the pick rule, for
+// every pick a sheet can hold; a sheet whose slot has the blank's scores,
+// favorite and spread takes them from there, and only a slot that differs
+// (a spread changed on that sheet alone) is judged on its own. Counts as
+// ScoreSheet does.
+// The bytes of a game slot the pick rule reads besides the picks: both
+// scores, the spread and the favorite, in three words.
+struct SlotKey {
+  std::uint64_t Scores;   // Team1Score and the first two bytes of Team2Score
+  std::uint64_t Middle;   // the last four bytes of Team2Score, the first four of PointSpread
+  std::uint32_t Rest;     // the last two bytes of PointSpread and Favorite
+  bool operator==(const SlotKey&) const = default;
+};
+
+class BlankScorer {
+ public:
+  BlankScorer(const GameSheetRecord& blank, int gameCount);
+  SummaryCounts Score(const GameSheetRecord& sheet) const;
+
+ private:
+  // What a pick of a game adds to the counts, by the pick's value (0, 1,
+  // 2, and 3 for any other byte, which the rule treats alike): the eight
+  // counts of a sheet are kept as the eight bytes of one word (a sheet has
+  // at most 20 games), in the order of SummaryCounts, for a college game;
+  // a professional one's go four bytes further on.
+  struct GameOutcomes {
+    SlotKey Key;  // the blank's
+    std::uint64_t Spread[4];
+    std::uint64_t Absolute[4];
+  };
+  int gameCount_;
+  GameOutcomes games_[kMaxGames];
+};
 
 // Appends a page heading to the report: a form feed first except on page 1,
 // then the eleven heading lines. Bumps ReportPageNumber and sets

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace tolvar {
@@ -131,6 +132,13 @@ void AppendCp437AsUtf8(std::string& out, std::string_view text, Cp437Controls co
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t end = i;
+    // Plain ASCII eight bytes at a time, where it is all that is copied.
+    if (controls == Cp437Controls::Kept) {
+      for (std::uint64_t word; end + 8 <= text.size(); end += 8) {
+        std::memcpy(&word, text.data() + end, 8);
+        if (word & 0x8080808080808080ULL) break;
+      }
+    }
     while (end < text.size() && same(text[end])) ++end;
     out.append(text.data() + i, end - i);
     if (end < text.size()) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(text[end++])));

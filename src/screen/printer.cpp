@@ -1,6 +1,7 @@
 #include "screen/printer.hpp"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -10,6 +11,23 @@
 #include "screen/report.hpp"
 
 namespace tolvar {
+
+namespace {
+
+// True when no byte has its top bit set; eight bytes at a time.
+bool IsPlainAscii(std::string_view text) {
+  std::size_t i = 0;
+  std::uint64_t high = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < text.size(); ++i) high |= static_cast<std::uint8_t>(text[i]);
+  return (high & 0x8080808080808080ULL) == 0;
+}
+
+}  // namespace
 
 PrinterChannel::~PrinterChannel() { Close(); }
 
@@ -44,9 +62,13 @@ bool PrinterChannel::Print(Report& report) {
   const bool canTakeBack = ::fstat(::fileno(file_), &before) == 0 && S_ISREG(before.st_mode);
   std::string utf8;
   const bool written = report.ForEachPiece([this, &utf8](std::string_view piece) {
-    utf8.clear();
-    AppendCp437AsUtf8(utf8, piece, Cp437Controls::Kept);
-    return std::fwrite(utf8.data(), 1, utf8.size(), file_) == utf8.size();
+    // Plain ASCII is the same bytes in UTF-8: written as it stands.
+    if (!IsPlainAscii(piece)) {
+      utf8.clear();
+      AppendCp437AsUtf8(utf8, piece, Cp437Controls::Kept);
+      piece = utf8;
+    }
+    return std::fwrite(piece.data(), 1, piece.size(), file_) == piece.size();
   });
   if (written && std::fflush(file_) == 0) return true;
   error_ = report.Ok() ? "cannot write " + path_.string() + ": " + std::strerror(errno) : report.Error();

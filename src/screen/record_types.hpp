@@ -28,9 +28,10 @@ struct PString {
 
   // The stored text. A length byte above N (a damaged or foreign file) is
   // never read past the field: the text is cut to N.
-  std::string Str() const {
-    return std::string(Chars, std::min<std::size_t>(Length, N));
-  }
+  std::string Str() const { return std::string(View()); }
+  // The same text where it lies in the record, for the loops over every
+  // record of a big file.
+  std::string_view View() const { return std::string_view(Chars, std::min<std::size_t>(Length, N)); }
   // True when the length byte lies within the field.
   bool IsValid() const { return Length <= N; }
 
