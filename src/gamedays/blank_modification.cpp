@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "display/game_prompts.hpp"
@@ -17,6 +18,7 @@
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
+#include "screen/record_blocks.hpp"
 
 namespace tolvar {
 
@@ -118,18 +120,30 @@ bool WriteAndCopy(Program& program, int g, const CopiedFields& modification, lon
     ShowCopyFailure(program, "The new day file could not be written:", day.LastError());
     return ReloadBlank(program);
   }
-  GameSheetRecord sheet;
-  for (long n = 1; n <= lastSheet; ++n) {
-    if (!program.DayFile.Read(n, &sheet)) {
-      ShowCopyFailure(program, "Sheet " + std::to_string(n) + " could not be read:", program.DayFile.LastError());
+  // The sheets a block at a time, changed where they lie and appended a
+  // block at a time.
+  RecordBlockReader sheets;
+  if (!sheets.Open(program.DayFile.Path(), sizeof(GameSheetRecord), 1)) {
+    ShowCopyFailure(program, "The day file could not be read:", sheets.LastError());
+    return ReloadBlank(program);
+  }
+  for (long n = 1; n <= lastSheet;) {
+    const std::span<unsigned char> block = sheets.Next();
+    if (block.empty()) {
+      ShowCopyFailure(program, "Sheet " + std::to_string(n) + " could not be read:",
+                      sheets.Failed() ? sheets.LastError() : "the file ended early");
       return ReloadBlank(program);
     }
-    if (!IsSheetSound(sheet)) {
-      ShowCopyFailure(program, "Sheet " + std::to_string(n) + " is damaged or was not written by TOLVAR.", "");
-      return ReloadBlank(program);
+    auto* sheet = reinterpret_cast<GameSheetRecord*>(block.data());
+    const long inBlock = std::min<long>(static_cast<long>(block.size() / sizeof(GameSheetRecord)), lastSheet - n + 1);
+    for (long i = 0; i < inBlock; ++i, ++n) {
+      if (!IsSheetSound(sheet[i])) {
+        ShowCopyFailure(program, "Sheet " + std::to_string(n) + " is damaged or was not written by TOLVAR.", "");
+        return ReloadBlank(program);
+      }
+      PutCopiedFields(sheet[i].Game(g), modification);
     }
-    PutCopiedFields(sheet.Game(g), modification);
-    if (!day.Append(&sheet, sizeof sheet)) {
+    if (!day.Append(sheet, static_cast<std::size_t>(inBlock) * sizeof(GameSheetRecord))) {
       ShowCopyFailure(program, "The new day file could not be written:", day.LastError());
       return ReloadBlank(program);
     }

@@ -184,7 +184,21 @@ void ReportDayNotWritten(Program& program, std::string_view reason) {
 bool AppendParticipantSheets(Program& program, ReplacementFile& day) {
   if (!DataFileExists(program.DataDir, kParticipantFileName)) return true;
   if (!OpenExistingParticipantFile(program)) return false;
-  GameSheetRecord& sheet = program.SheetBuffer;
+  // The sheets are made in a block of copies of the blank and appended a
+  // block at a time: only the owner's names and index differ from sheet
+  // to sheet.
+  constexpr long kBlockSheets = 32;
+  std::vector<GameSheetRecord> block(kBlockSheets, program.SheetBuffer);
+  long filled = 0;
+  const auto appendBlock = [&]() {
+    if (filled == 0 || day.Append(block.data(), static_cast<std::size_t>(filled) * sizeof(GameSheetRecord))) {
+      filled = 0;
+      return true;
+    }
+    CloseParticipantFile(program);
+    ReportDayNotWritten(program, day.LastError());
+    return false;
+  };
   const long count = ParticipantCount(program);
   for (long j = 0; j < count; ++j) {
     if (!ReadParticipant(program, j)) {
@@ -193,18 +207,16 @@ bool AppendParticipantSheets(Program& program, ReplacementFile& day) {
     }
     const ParticipantRecord& participant = program.RecordBuffer;
     if (participant.Active == 0) continue;
+    GameSheetRecord& sheet = block[static_cast<std::size_t>(filled)];
     // Blanks first, so the bytes behind the names are blanks.
     sheet.OwnerLastName = program.BlankFill;
     sheet.OwnerFirstName = program.BlankFill;
-    sheet.OwnerLastName = participant.LastName.Str();
-    sheet.OwnerFirstName = participant.FirstName.Str();
+    sheet.OwnerLastName = participant.LastName.View();
+    sheet.OwnerFirstName = participant.FirstName.View();
     sheet.OwnerIndex = static_cast<std::int16_t>(j);
-    if (!day.Append(&sheet, sizeof sheet)) {
-      CloseParticipantFile(program);
-      ReportDayNotWritten(program, day.LastError());
-      return false;
-    }
+    if (++filled == kBlockSheets && !appendBlock()) return false;
   }
+  if (!appendBlock()) return false;
   CloseParticipantFile(program);
   return true;
 }
