@@ -19,6 +19,7 @@
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
 #include "screen/record_blocks.hpp"
+#include "screen/work_message.hpp"
 
 namespace tolvar {
 
@@ -122,14 +123,18 @@ bool WriteAndCopy(Program& program, int g, const CopiedFields& modification, lon
   }
   // The sheets a block at a time, changed where they lie and appended a
   // block at a time.
+  WorkMessage work(program, "Writing the day file " + program.DayFileName + " ...", lastSheet, "sheets");
   RecordBlockReader sheets;
   if (!sheets.Open(program.DayFile.Path(), sizeof(GameSheetRecord), 1)) {
+    work.Close();
     ShowCopyFailure(program, "The day file could not be read:", sheets.LastError());
     return ReloadBlank(program);
   }
   for (long n = 1; n <= lastSheet;) {
+    work.Progress(n - 1);
     const std::span<unsigned char> block = sheets.Next();
     if (block.empty()) {
+      work.Close();
       ShowCopyFailure(program, "Sheet " + std::to_string(n) + " could not be read:",
                       sheets.Failed() ? sheets.LastError() : "the file ended early");
       return ReloadBlank(program);
@@ -138,17 +143,21 @@ bool WriteAndCopy(Program& program, int g, const CopiedFields& modification, lon
     const long inBlock = std::min<long>(static_cast<long>(block.size() / sizeof(GameSheetRecord)), lastSheet - n + 1);
     for (long i = 0; i < inBlock; ++i, ++n) {
       if (!IsSheetSound(sheet[i])) {
+        work.Close();
         ShowCopyFailure(program, "Sheet " + std::to_string(n) + " is damaged or was not written by TOLVAR.", "");
         return ReloadBlank(program);
       }
       PutCopiedFields(sheet[i].Game(g), modification);
     }
     if (!day.Append(sheet, static_cast<std::size_t>(inBlock) * sizeof(GameSheetRecord))) {
+      work.Close();
       ShowCopyFailure(program, "The new day file could not be written:", day.LastError());
       return ReloadBlank(program);
     }
   }
-  if (!day.Commit()) ShowCopyFailure(program, "The new day file could not be written:", day.LastError());
+  const bool committed = day.Commit();
+  work.Close();
+  if (!committed) ShowCopyFailure(program, "The new day file could not be written:", day.LastError());
   return ReloadBlank(program);
 }
 

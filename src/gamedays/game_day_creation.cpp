@@ -1,5 +1,6 @@
 #include "gamedays/game_day_creation.hpp"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "screen/keys.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
+#include "screen/work_message.hpp"
 
 namespace tolvar {
 
@@ -178,10 +180,18 @@ void ReportDayNotWritten(Program& program, std::string_view reason) {
                         "is unchanged."});
 }
 
+// The records of "players.fb" as its size gives them, for the word on the
+// screen while the day is written (before the file is opened).
+long ParticipantRecordsOnDisk(const Program& program) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(ResolveDataFile(program.DataDir, kParticipantFileName), ec);
+  return ec ? 0 : static_cast<long>(size / sizeof(ParticipantRecord));
+}
+
 // Appends a sheet for every active participant of "players.fb", in file
 // order. A missing file means no participants; false when the file is
 // there but cannot be read (its problem has been shown).
-bool AppendParticipantSheets(Program& program, ReplacementFile& day) {
+bool AppendParticipantSheets(Program& program, ReplacementFile& day, WorkMessage& work) {
   if (!DataFileExists(program.DataDir, kParticipantFileName)) return true;
   if (!OpenExistingParticipantFile(program)) return false;
   // The sheets are made in a block of copies of the blank and appended a
@@ -196,11 +206,13 @@ bool AppendParticipantSheets(Program& program, ReplacementFile& day) {
       return true;
     }
     CloseParticipantFile(program);
+    work.Close();
     ReportDayNotWritten(program, day.LastError());
     return false;
   };
   const long count = ParticipantCount(program);
   for (long j = 0; j < count; ++j) {
+    work.Progress(j);
     if (!ReadParticipant(program, j)) {
       CloseParticipantFile(program);
       return false;
@@ -231,11 +243,15 @@ void WriteDayFile(Program& program) {
     ReportDayNotWritten(program, day.LastError());
     return;
   }
-  if (!AppendParticipantSheets(program, day)) {
+  WorkMessage work(program, "Writing the day file " + program.DayFileName + " ...", ParticipantRecordsOnDisk(program),
+                   "participants");
+  if (!AppendParticipantSheets(program, day, work)) {
     day.Abandon();
     return;
   }
-  if (!day.Commit()) ReportDayNotWritten(program, day.LastError());
+  const bool committed = day.Commit();
+  work.Close();
+  if (!committed) ReportDayNotWritten(program, day.LastError());
 }
 
 }  // namespace

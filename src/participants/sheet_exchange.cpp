@@ -15,6 +15,7 @@
 #include "screen/popup.hpp"
 #include "screen/printer.hpp"
 #include "screen/prompts.hpp"
+#include "screen/work_message.hpp"
 
 namespace tolvar {
 
@@ -205,7 +206,11 @@ void ImportParticipantSheet(Program& program) {
   OpenDayFile(program, program.DayFileName);
   if (!program.FoundFlag) return;
   long index = 0;
-  const SheetSearch search = FindOwnerSheet(program, sheet.OwnerLastName.Str(), sheet.OwnerFirstName.Str(), index);
+  WorkMessage work(program, "Reading the sheet into the day file " + program.DayFileName + " ...",
+                   SheetCount(program) - 1, "sheets");
+  const SheetSearch search =
+      FindOwnerSheet(program, sheet.OwnerLastName.Str(), sheet.OwnerFirstName.Str(), index, kNothingChanged, &work);
+  work.Close();
   if (search != SheetSearch::Found) {
     if (CloseDayFile(program) && search == SheetSearch::NotFound) ShowNoSheetMessage(program);
     return;

@@ -12,6 +12,7 @@
 #include "screen/popup.hpp"
 #include "screen/printer.hpp"
 #include "screen/prompts.hpp"
+#include "screen/work_message.hpp"
 
 namespace tolvar {
 
@@ -171,9 +172,10 @@ bool ReadSheet(Program& program, long n, std::string_view consequence) {
 }
 
 SheetSearch FindOwnerSheet(Program& program, std::string_view lastName, std::string_view firstName,
-                           long& index, std::string_view consequence) {
+                           long& index, std::string_view consequence, WorkMessage* work) {
   const long count = SheetCount(program);
   for (long n = 1; n < count; ++n) {
+    if (work != nullptr) work->Progress(n - 1);
     if (!ReadSheet(program, n, consequence)) return SheetSearch::Failed;
     const GameSheetRecord& sheet = program.SheetBuffer;
     if (sheet.OwnerLastName.Str() == lastName && sheet.OwnerFirstName.Str() == firstName) {

@@ -9,6 +9,7 @@
 namespace tolvar {
 
 class Program;
+class WorkMessage;
 struct GameSheetRecord;
 
 inline constexpr const char* kBlankOwnerName = "B_L_A_N_K";
@@ -66,8 +67,10 @@ enum class SheetSearch { Found, NotFound, Failed };
 // sheet whose OwnerLastName and OwnerFirstName are the given names turns
 // up; its record index goes to `index`. A record that cannot be read ends
 // the search as Failed (ReadSheet has shown why).
+// With `work`, its count follows the search.
 SheetSearch FindOwnerSheet(Program& program, std::string_view lastName, std::string_view firstName,
-                           long& index, std::string_view consequence = kNothingChanged);
+                           long& index, std::string_view consequence = kNothingChanged,
+                           WorkMessage* work = nullptr);
 // The box "There is NO Record for this Person for this Date." that ends a
 // search for a participant's sheet which found none.
 void ShowNoSheetMessage(Program& program);

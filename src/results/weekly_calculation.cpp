@@ -16,6 +16,7 @@
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
 #include "screen/record_blocks.hpp"
+#include "screen/work_message.hpp"
 
 namespace tolvar {
 
@@ -59,14 +60,18 @@ std::optional<int> FirstGameWithoutScores(const GameSheetRecord& blank, int coun
 bool AppendWeeklyBlocks(Program& program, Report& report, int gameCount) {
   const BlankScorer scorer(program.SheetBuffer, gameCount);
   const long last = SheetCount(program) - 1;
+  WorkMessage work(program, "Scoring the sheets of " + program.DayFileName + " ...", last, "sheets");
   RecordBlockReader reader;
   if (!reader.Open(program.DayFile.Path(), sizeof(GameSheetRecord), 1)) {
+    work.Close();
     ReportUnreadableDayFile(program, reader.LastError());
     return false;
   }
   for (long n = 1; n <= last;) {
+    work.Progress(n - 1);
     const std::span<unsigned char> block = reader.Next();
     if (block.empty()) {
+      work.Close();
       ReportUnreadableDayFile(program, reader.Failed() ? reader.LastError() : "the file ended early");
       return false;
     }
@@ -75,6 +80,7 @@ bool AppendWeeklyBlocks(Program& program, Report& report, int gameCount) {
     for (long i = 0; i < inBlock && n <= last; ++i, ++n) {
       const GameSheetRecord& sheet = sheets[i];
       if (!IsSheetSound(sheet)) {
+        work.Close();
         ReportDamagedSheet(program, n, kNothingPrinted);
         return false;
       }

@@ -1,6 +1,8 @@
 #include "results/year_to_date.hpp"
 #include "screen/report.hpp"
 
+#include "screen/report.hpp"
+
 #include <string>
 
 #include "pool/participant_file.hpp"
@@ -9,6 +11,7 @@
 #include "pool/title.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/prompts.hpp"
+#include "screen/work_message.hpp"
 
 namespace tolvar {
 
@@ -31,16 +34,19 @@ SummaryCounts TotalsOf(const ParticipantRecord& r) {
 // a record could not be read or is damaged (shown).
 bool AppendYearToDateBlocks(Program& program, Report& report) {
   const long count = ParticipantCount(program);
+  WorkMessage work(program, "Printing the year-to-date totals ...", count, "participants");
   for (long r = 0; r < count; ++r) {
+    work.Progress(r);
     if (!ReadParticipant(program, r)) return false;
     const ParticipantRecord& record = program.RecordBuffer;
     if (!IsParticipantSound(record)) {
+      work.Close();
       ShowProblem(program, {"Record " + std::to_string(r) + " of the participant file",
                             "is damaged or was not written by TOLVAR.", "Nothing was printed."});
       return false;
     }
     if (program.ReportLineCount > kSummaryLastBlockStart) PrintResultsHeader(program, report, SummaryKind::YearToDate);
-    AppendSummaryBlock(report, record.LastName.Str(), record.FirstName.Str(), TotalsOf(record));
+    AppendSummaryBlock(report, record.LastName.View(), record.FirstName.View(), TotalsOf(record));
     program.ReportLineCount += 3;
   }
   return true;

@@ -22,6 +22,10 @@ class Backend {
   // timeout.
   virtual std::optional<KeyEvent> PollKey(const TextScreen& screen,
                                           std::chrono::milliseconds timeout) = 0;
+
+  // Shows the screen now, without waiting for a key: for the word a long
+  // operation gives while it works.
+  virtual void Show(const TextScreen& screen) = 0;
 };
 
 }  // namespace tolvar

@@ -45,6 +45,9 @@ class Host {
   std::uint8_t ReadKey();
   // One whole key press without the Escape-digit pairing (for line input).
   KeyEvent ReadKeyEvent();
+  // Brings the device up to date with Screen at once (the screen otherwise
+  // reaches it only when a key is awaited).
+  void ShowScreen() { backend_.Show(Screen); }
 
   // Why a date name that is a valid file name still may not be used (it
   // would name a file of the pool that is not a day file); empty when it
@@ -56,6 +59,8 @@ class Host {
   const std::filesystem::path DataDir;
   PopupStack Popups;
   std::function<CalendarDate()> Today = SystemDate;
+  // The clock long operations pace their word on the screen by.
+  std::function<std::chrono::steady_clock::time_point()> Clock = std::chrono::steady_clock::now;
 
   // The last key read by prompts and menus.
   char LastKey = 0;

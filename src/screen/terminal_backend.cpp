@@ -265,6 +265,7 @@ std::optional<KeyEvent> TerminalBackend::ReadKeyUntil(const TextScreen& screen, 
 }
 
 void TerminalBackend::Show(const TextScreen& screen) {
+  if (!started_) return;
   if (!BigEnough()) {
     if (!tooSmall_ || redrawAll_) DrawTooSmallMessage();
     tooSmall_ = true;

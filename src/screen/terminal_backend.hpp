@@ -37,14 +37,14 @@ class TerminalBackend final : public Backend {
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen, std::chrono::milliseconds timeout) override;
+  // Brings the terminal up to date with the screen (or with the message
+  // asking for a larger window).
+  void Show(const TextScreen& screen) override;
 
  private:
   using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
   std::optional<KeyEvent> ReadKeyUntil(const TextScreen& screen, Deadline deadline);
-  // Brings the terminal up to date with the screen (or with the message
-  // asking for a larger window).
-  void Show(const TextScreen& screen);
   void DrawCells(const TextScreen& screen);
   void DrawTooSmallMessage();
 

@@ -10,6 +10,7 @@
 
 #include "gamedays/blank_modification.hpp"
 #include "screen/keys.hpp"
+#include "support/big_pool.hpp"
 #include "support/day_fixture.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
@@ -18,6 +19,7 @@ namespace tolvar {
 namespace {
 
 using test::ReadRecord;
+using test::TestProgram;
 
 class BlankModificationTest : public ::testing::Test {
  protected:
@@ -200,6 +202,20 @@ TEST(BlankModification, ACopyThatFailsHalfWayLeavesTheDayFileAsItWas) {
     ++files;
   }
   EXPECT_EQ(files, 2);  // OCT21.FB and LPT1
+}
+
+TEST(BlankModificationWord, ALargeDayIsAnnouncedWhileItIsWrittenWithItsCount) {
+  TestProgram t;
+  test::WriteBigDay(t, "WEEK1.FB", test::BigDayBlank(t, false), 3000);
+  t.SlowClock(std::chrono::seconds(1));
+  t.Keys.Line("WEEK1").Scan(scan::F5).Type("y").Line("21").Line("14").Type("y").Type("n").Scan(scan::F10);
+  EXPECT_NO_THROW(ModifyBlank(t.Run)) << test::Dump(t.Screen());
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  EXPECT_TRUE(t.Keys.WasShownAtOnce("Writing the day file WEEK1.FB ..."));
+  EXPECT_TRUE(t.Keys.WasShownAtOnce(" of 3000 sheets"));
+  EXPECT_EQ(ReadRecord(t, "WEEK1.FB", 3000).Game(1).Team1Score.ToDouble(), 21);
+  // The box is gone before the game display is back.
+  EXPECT_EQ(t.Keys.SeenScreens().back().find("Writing the day file"), std::string::npos);
 }
 
 }  // namespace

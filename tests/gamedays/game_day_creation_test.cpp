@@ -14,6 +14,7 @@
 #include "pool/participant_record.hpp"
 #include "pool/team_list.hpp"
 #include "screen/keys.hpp"
+#include "support/big_pool.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 
@@ -366,6 +367,25 @@ TEST_F(GameDayCreationTest, ADateNameThatIsNoFileNameEndsTheSection) {
     EXPECT_EQ(run.Keys.Remaining(), 0u);
     EXPECT_FALSE(run.Keys.WasShown("INPUT A DAY'S WORTH OF FOOTBALL"));
   }
+}
+
+TEST_F(GameDayCreationTest, ALargeDayIsAnnouncedWhileItIsWrittenWithItsCount) {
+  test::WriteBigParticipants(t, 3000);
+  t.SlowClock(std::chrono::seconds(1));
+  StartRun("week1", 0, 'Y');
+  TypeGames({kBearsJets});
+  RunSection();
+  EXPECT_TRUE(t.Keys.WasShownAtOnce("Writing the day file WEEK1.FB ..."));
+  EXPECT_TRUE(t.Keys.WasShownAtOnce(" of 3000 participants"));
+  EXPECT_GT(t.FileBytes("WEEK1.FB").size(), 2000 * kSheetSize);
+}
+
+TEST_F(GameDayCreationTest, ASmallDayIsWrittenWithoutAWordInBetween) {
+  WritePlayers({{true, "SMITH", "JOHN"}, {true, "JONES", " "}});
+  StartRun("week1", 0, 'Y');
+  TypeGames({kBearsJets});
+  RunSection();
+  EXPECT_TRUE(t.Keys.ShownAtOnce().empty());
 }
 
 }  // namespace

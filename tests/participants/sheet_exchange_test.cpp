@@ -16,6 +16,8 @@
 #include "pool/participant_record.hpp"
 #include "screen/data_files.hpp"
 #include "screen/keys.hpp"
+#include "support/big_pool.hpp"
+#include "support/day_fixture.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/test_program.hpp"
 
@@ -310,6 +312,22 @@ TEST_F(SheetExchange, ImportReplacesTheWholeSheetAndDeletesTheFile) {
   EXPECT_EQ(SheetFrom(after, 2).Game(2).PointSpread.ToDouble(), 3.5);
   for (long n : {0L, 1L, 3L}) EXPECT_EQ(RecordOf(after, n), RecordOf(before, n)) << n;
   EXPECT_FALSE(DataFileExists(t.Dir, "bob.xch"));
+}
+
+TEST_F(SheetExchange, ImportIntoALargeDayIsAnnouncedWithItsCount) {
+  test::WriteBigDay(t, "WEEK1.FB", test::BigDayBlank(t, false), 3000);
+  GameSheetRecord last = test::ReadRecord(t, "WEEK1.FB", 3000);
+  last.Game(1).GamePicked = 1;
+  last.Game(1).WinnerPick = 2;
+  WriteExchange("last.xch", last, "WEEK1.FB");
+  t.SlowClock(std::chrono::seconds(1));
+  t.Keys.Line("last.xch");
+  EXPECT_NO_THROW(ImportParticipantSheet(t.Run)) << test::Dump(t.Screen());
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  EXPECT_TRUE(t.Keys.WasShownAtOnce("Reading the sheet into the day file WEEK1.FB ..."));
+  EXPECT_TRUE(t.Keys.WasShownAtOnce(" of 3000 sheets"));
+  EXPECT_EQ(RecordOf(t.FileBytes("WEEK1.FB"), 3000), Bytes(&last, kSheet));
+  EXPECT_EQ(t.Run.Popups.Depth(), 0u);
 }
 
 TEST_F(SheetExchange, AParticipantEnteredAfterTheDayHasNoSheetEitherWay) {

@@ -43,6 +43,12 @@ bool ScriptedBackend::WasShown(std::string_view text) const {
   return false;
 }
 
+bool ScriptedBackend::WasShownAtOnce(std::string_view text) const {
+  for (const TextScreen& screen : shownAtOnce_)
+    if (Rows(screen).find(text) != std::string::npos) return true;
+  return false;
+}
+
 std::string Row(const TextScreen& screen, int y, int x1, int x2) {
   std::string out;
   for (int x = x1; x <= x2; ++x) out.push_back(static_cast<char>(screen.ReadCell(x, y).Char));

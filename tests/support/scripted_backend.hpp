@@ -32,20 +32,28 @@ class ScriptedBackend final : public Backend {
 
   std::size_t Remaining() const { return keys_.size(); }
   void Clear() { keys_.clear(); }
-  // How many times the screen was shown (one per key wait).
+  // How many times the screen was shown for a key wait.
   int Shows() const { return shows_; }
   // The screen's text (Rows 1..25) as it stood at each key wait, oldest first.
   const std::vector<std::string>& SeenScreens() const { return seen_; }
   // True when `text` stood on the screen at some key wait.
   bool WasShown(std::string_view text) const;
 
+  // The screens shown at once, without a key wait (the word of a long
+  // operation while it works), oldest first: copies of the cells.
+  const std::vector<TextScreen>& ShownAtOnce() const { return shownAtOnce_; }
+  // True when `text` stood on one of them.
+  bool WasShownAtOnce(std::string_view text) const;
+
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen, std::chrono::milliseconds timeout) override;
+  void Show(const TextScreen& screen) override { shownAtOnce_.push_back(screen); }
 
  private:
   std::deque<KeyEvent> keys_;
   int shows_ = 0;
   std::vector<std::string> seen_;
+  std::vector<TextScreen> shownAtOnce_;
 };
 
 // Rows y1..y2 joined with '\n', trailing blanks of each row removed.

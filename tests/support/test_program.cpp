@@ -40,4 +40,8 @@ void TestProgram::WriteFile(const std::string& name, const std::string& bytes) c
   out << bytes;
 }
 
+void TestProgram::SlowClock(std::chrono::milliseconds step) {
+  Run.Clock = [step, now = std::chrono::steady_clock::time_point{}]() mutable { return now += step; };
+}
+
 }  // namespace tolvar::test

@@ -2,6 +2,7 @@
 // the printer channel captured in the directory's LPT1, and a fixed date.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -27,6 +28,9 @@ class TestProgram {
   // Bytes of a file in the data directory ("" when missing).
   std::string FileBytes(const std::string& name) const;
   void WriteFile(const std::string& name, const std::string& bytes) const;
+  // The run's clock moves on by `step` each time it is read, so that any
+  // work seems to last long.
+  void SlowClock(std::chrono::milliseconds step);
 };
 
 }  // namespace tolvar::test
