@@ -199,7 +199,9 @@ SummaryCounts BlankScorer::Score(const GameSheetRecord& sheet) const {
       absolute = AbsoluteCount(AbsoluteOutcome(evaluation));
     }
     const std::uint64_t added = (game.SpreadPicked ? spread : 0) + absolute;
-    counts += game.GameKind == 'C' ? added : added << 32;
+    // A shift rather than a branch: college and professional games come
+    // in no order the processor could foresee.
+    counts += added << (game.GameKind == 'C' ? 0 : 32);
   }
   return CountsFrom(counts);
 }
@@ -256,8 +258,9 @@ void PutCount(char* end, long value) {
 // hits / (hits + misses) with 3 decimals rounded half up, as AppendRatio
 // prints it: "0.667"; five bytes ending at `end`.
 void PutRatio(char* end, long hits, long misses) {
-  const long all = hits + misses == 0 ? 1 : hits + misses;
-  const long thousandths = (2 * hits * 1000 + all) / (2 * all);
+  // 32-bit arithmetic: the figures of a fixed block keep it far from overflow.
+  const auto all = static_cast<std::uint32_t>(hits + misses == 0 ? 1 : hits + misses);
+  const std::uint32_t thousandths = (2 * static_cast<std::uint32_t>(hits) * 1000 + all) / (2 * all);
   end[-5] = static_cast<char>('0' + thousandths / 1000);
   end[-4] = '.';
   end[-3] = static_cast<char>('0' + thousandths / 100 % 10);
