@@ -55,7 +55,7 @@ void BM_CreateGameDay(benchmark::State& state) {
     auto t = std::make_unique<test::TestProgram>();
     InitTeamNameTable(t->Run);
     std::filesystem::copy_file(source.Dir / kParticipantFileName, t->Dir / kParticipantFileName);
-    t->WriteFile("WEEK1.FB", "");
+    test::WriteBigDay(*t, "WEEK1.FB", test::BigDayBlank(*t, false), 0);  // an old day, its blank alone
     ScriptDay(t->Keys);
     state.ResumeTiming();
     GameDayCreation(t->Run);
@@ -80,7 +80,7 @@ void BM_CreateGameDayFloor(benchmark::State& state) {
   ResetPeakMemory();
   for (auto _ : state) {
     state.PauseTiming();
-    t.WriteFile("WEEK1.FB", "");
+    test::WriteBigDay(t, "WEEK1.FB", test::BigDayBlank(t, false), 0);
     state.ResumeTiming();
     bench::ReadInBlocks(t.Dir / kParticipantFileName, block);
     bench::ReplaceFile(t.Dir / "WEEK1.FB", [&](int fd) { bench::WriteInBlocks(fd, block, size); });
