@@ -5,17 +5,22 @@
 # run), with the peak memory of each; then the start-up time and the bytes
 # and write calls the real program sends to the terminal.
 #
-# Usage: scripts/bench.sh [repetitions]   (default 5; BUILD_JOBS sets the build's parallel jobs)
+# Usage: scripts/bench.sh [repetitions]   (default 5; BUILD_JOBS sets the build's parallel jobs,
+# BENCH_BUILD the build folder)
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$repo/build-bench"
+build="${BENCH_BUILD:-$repo/build-bench}"
 repetitions="${1:-5}"
 "$repo/scripts/setup.sh"
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 cmake -S "$repo" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DTOLVAR_BUILD_BENCHMARKS=ON \
   -DTOLVAR_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}" --target tolvar tolvar_bench >/dev/null
+# The build's output only when it fails.
+if ! log=$(cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}" --target tolvar tolvar_bench 2>&1); then
+  printf '%s\n' "$log" >&2
+  exit 1
+fi
 
 echo "load before: $(uptime)"
 # Each benchmark in a process of its own, so that its peak memory is its own.
