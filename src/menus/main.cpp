@@ -8,18 +8,26 @@
 #include "menus/command_line.hpp"
 #include "menus/main_menu.hpp"
 #include "pool/program.hpp"
+#include "screen/folder_lock.hpp"
 #include "screen/terminal_backend.hpp"
 
 int main(int argc, char** argv) {
   if (const auto status = tolvar::AnswerCommandLine(argc, argv)) return *status;
-  tolvar::TerminalBackend terminal;
+  std::error_code ec;
+  const std::filesystem::path poolFolder = std::filesystem::current_path(ec);
   std::string error;
+  // Before anything else, so a second run in the folder changes nothing.
+  tolvar::FolderLock poolLock;
+  if (!poolLock.Take(poolFolder, &error)) {
+    std::fprintf(stderr, "tolvar: %s\n", error.c_str());
+    return 1;
+  }
+  tolvar::TerminalBackend terminal;
   if (!terminal.Start(&error)) {
     std::fprintf(stderr, "tolvar: %s\n", error.c_str());
     return 1;
   }
-  std::error_code ec;
-  tolvar::Program program(terminal, std::filesystem::current_path(ec));
+  tolvar::Program program(terminal, poolFolder);
   int exitCode = 0;
   try {
     exitCode = tolvar::RunProgram(program);

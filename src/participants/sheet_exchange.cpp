@@ -55,6 +55,7 @@ std::string ProtectedFileRole(const Program& program, std::string_view name, std
   if (IsSameFile(program, name, kPrinterFileName) || IsSameFile(program, name, program.Printer.Path())) {
     return "the printer file";
   }
+  if (IsProgramFileName(name)) return "a file TOLVAR keeps for itself";
   return "";
 }
 
@@ -119,7 +120,7 @@ bool WriteExchangeFile(Program& program, std::string_view name) {
 bool ReadExchangeFile(Program& program, std::string_view name, GameSheetRecord& sheet, std::string& dayFileName) {
   RecordFile file;
   if (!file.OpenExisting(program.DataDir, name, sizeof(GameSheetRecord))) {
-    ReportMissingDayFile(program, name);
+    ReportUnopenedFile(program, name, file);
     return false;
   }
   if (file.RecordCount() < 2) {

@@ -70,8 +70,18 @@ void InitGameSheet(Program& program) {
 void OpenDayFile(Program& program, std::string_view name) {
   program.FoundFlag = true;
   if (!program.DayFile.OpenExisting(program.DataDir, name, sizeof(GameSheetRecord))) {
-    ReportMissingDayFile(program, name);
+    ReportUnopenedFile(program, name, program.DayFile);
     program.FoundFlag = false;
+  }
+}
+
+void ReportUnopenedFile(Program& program, std::string_view name, const RecordFile& file) {
+  // A folder of that name, say, is not a missing file.
+  if (DataFileExists(program.DataDir, name)) {
+    ShowProblem(program, {"The file " + std::string(name) + " could not be opened:", file.LastError(),
+                          "Nothing was changed."});
+  } else {
+    ReportMissingDayFile(program, name);
   }
 }
 

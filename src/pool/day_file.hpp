@@ -9,6 +9,7 @@
 namespace tolvar {
 
 class Program;
+class RecordFile;
 class WorkMessage;
 struct GameSheetRecord;
 
@@ -49,6 +50,9 @@ bool OpenDayFileAndReadBlank(Program& program, std::string_view consequence = kN
 bool CloseDayFile(Program& program);
 // The box telling that a day file does not exist.
 void ReportMissingDayFile(Program& program, std::string_view name);
+// After a failed open of `name`: the missing-file box when there is no such
+// file, else the reason the file there could not be opened.
+void ReportUnopenedFile(Program& program, std::string_view name, const RecordFile& file);
 
 // Number of whole records in the open day file.
 long SheetCount(const Program& program);

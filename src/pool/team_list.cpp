@@ -5,6 +5,7 @@
 
 #include "pool/program.hpp"
 #include "screen/cp437.hpp"
+#include "screen/data_folders.hpp"
 #include "screen/data_files.hpp"
 #include "screen/format.hpp"
 
@@ -80,12 +81,7 @@ std::vector<std::string> ReadTeamList(const fs::path& file) {
 
 std::vector<fs::path> TeamListFolders(const Program& program) {
   std::vector<fs::path> folders{program.DataDir};
-#ifdef TOLVAR_INSTALLED_DATA_DIR
-  folders.emplace_back(TOLVAR_INSTALLED_DATA_DIR);
-#endif
-#ifdef TOLVAR_SOURCE_DATA_DIR
-  folders.emplace_back(TOLVAR_SOURCE_DATA_DIR);
-#endif
+  for (fs::path& folder : ProgramDataFolders()) folders.push_back(std::move(folder));
   return folders;
 }
 

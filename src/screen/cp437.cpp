@@ -152,4 +152,21 @@ std::string Cp437ToUtf8(std::string_view text, Cp437Controls controls) {
   return out;
 }
 
+std::string Utf8TextToCp437(std::string_view text, char missing) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::optional<char32_t> code = DecodeUtf8(text, i);
+    if (!code) {
+      out.push_back(missing);
+      ++i;
+    } else if (*code < 0x80) {
+      out.push_back(static_cast<char>(*code));
+    } else {
+      out.push_back(static_cast<char>(UnicodeToCp437(*code).value_or(static_cast<std::uint8_t>(missing))));
+    }
+  }
+  return out;
+}
+
 }  // namespace tolvar

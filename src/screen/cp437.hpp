@@ -24,4 +24,9 @@ enum class Cp437Controls { AsGlyphs, Kept };
 std::string Cp437ToUtf8(std::string_view text, Cp437Controls controls = Cp437Controls::AsGlyphs);
 void AppendCp437AsUtf8(std::string& out, std::string_view text, Cp437Controls controls);
 
+// UTF-8 text back into code page 437: ASCII as it is, a character the code
+// page has as its byte, anything else (and a byte that is not UTF-8) as
+// `missing`.
+std::string Utf8TextToCp437(std::string_view text, char missing = '?');
+
 }  // namespace tolvar

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "screen/cp437.hpp"
+#include "screen/data_files.hpp"
 #include "screen/report.hpp"
 
 namespace tolvar {
@@ -31,13 +33,51 @@ bool IsPlainAscii(std::string_view text) {
 
 PrinterChannel::~PrinterChannel() { Close(); }
 
+namespace {
+
+// What the printer file is when it is neither a file nor a printer device.
+std::string KindOfPrinter(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISBLK(mode)) return "a disk device";
+  return "not a file";
+}
+
+bool IsPrinterKind(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode); }
+
+}  // namespace
+
 bool PrinterChannel::Open(const std::filesystem::path& path) {
   Close();
   path_ = path;
   error_.clear();
-  file_ = std::fopen(path_.c_str(), "ab");
+  const std::string shown = ShownFileName(path_);
+  // A file or a printer device. Anything else is refused before it is
+  // opened, and the open itself never waits (a named pipe with no reader
+  // would hold the program at start-up).
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0 && !IsPrinterKind(st.st_mode)) {
+    error_ = shown + " is " + KindOfPrinter(st.st_mode) + ", not a file or a printer";
+    return false;
+  }
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) {
+    error_ = "cannot open " + shown + ": " + std::strerror(errno);
+    return false;
+  }
+  if (::fstat(fd, &st) != 0 || !IsPrinterKind(st.st_mode)) {
+    error_ = shown + " is " + KindOfPrinter(st.st_mode) + ", not a file or a printer";
+    ::close(fd);
+    return false;
+  }
+  // A printer device that is busy is waited for while a report goes out.
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  file_ = ::fdopen(fd, "ab");
   if (file_ == nullptr) {
-    error_ = "cannot open " + path_.string() + ": " + std::strerror(errno);
+    error_ = "cannot open " + shown + ": " + std::strerror(errno);
+    ::close(fd);
     return false;
   }
   // Reports are written in large pieces of their own; unbuffered, nothing of
@@ -71,7 +111,7 @@ bool PrinterChannel::Print(Report& report) {
     return std::fwrite(piece.data(), 1, piece.size(), file_) == piece.size();
   });
   if (written && std::fflush(file_) == 0) return true;
-  error_ = report.Ok() ? "cannot write " + path_.string() + ": " + std::strerror(errno) : report.Error();
+  error_ = report.Ok() ? "cannot write " + ShownFileName(path_) + ": " + std::strerror(errno) : report.Error();
   std::clearerr(file_);
   if (canTakeBack) {
     std::fflush(file_);

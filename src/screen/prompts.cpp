@@ -120,10 +120,22 @@ void ShowProblem(Host& host, std::initializer_list<std::string_view> lines) {
   OpenPopup(host, 10, 9, 59, 11);
   host.Screen.SetTextColor(Red);
   WriteAt(host, 21, 3, "P  R  O  B  L  E  M");
+  // A line too long for the box (one that carries a file's name, say)
+  // goes on in the next row, broken at a blank where it has one.
+  constexpr std::size_t kWidth = 54;
   int row = 5;
   for (std::string_view line : lines) {
-    if (row > 8) break;
-    WriteAt(host, 4, row++, line.substr(0, 54));
+    while (row <= 8) {
+      std::size_t take = line.size();
+      if (take > kWidth) {
+        const std::size_t blank = line.substr(0, kWidth + 1).rfind(' ');
+        take = (blank == std::string_view::npos || blank == 0) ? kWidth : blank;
+      }
+      WriteAt(host, 4, row++, line.substr(0, take));
+      line.remove_prefix(take);
+      while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+      if (line.empty()) break;
+    }
   }
   WriteAt(host, 20, 9, "Hit any key to continue.");
   WaitAnyKey(host);

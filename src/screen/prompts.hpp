@@ -48,7 +48,8 @@ void WaitAnyKey(Host& host);
 
 // A red-titled box announcing a problem the program recognised (a file
 // that cannot be read or written, a printer that cannot be reached): the
-// title, up to four lines of text, and a key wait.
+// title, up to four rows of text (a line too long for a row is wrapped into
+// the next), and a key wait.
 void ShowProblem(Host& host, std::initializer_list<std::string_view> lines);
 
 // Sends a finished report to the printer channel whole and says where it
