@@ -55,7 +55,7 @@ std::string ProtectedFileRole(const Program& program, std::string_view name, std
   if (IsSameFile(program, name, kPrinterFileName) || IsSameFile(program, name, program.Printer.Path())) {
     return "the printer file";
   }
-  if (IsProgramFileName(name)) return "a file TOLVAR keeps for itself";
+  if (IsProgramFileName(name)) return "a file of TOLVAR's own";
   return "";
 }
 

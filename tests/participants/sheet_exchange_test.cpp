@@ -190,6 +190,7 @@ TEST_F(SheetExchange, ExportReplacesAnExistingFileOfThatNameInAnyCase) {
 
 TEST_F(SheetExchange, ExportRefusesNamesThatWouldDestroyAPoolFileOrLeaveTheFolder) {
   t.WriteFile("LPT1", "earlier printouts\n");
+  t.WriteFile(".tolvar.lock", "4321\n");  // replaced, it would no longer keep a second run out
   struct Case {
     std::string name;
     std::string why;
@@ -199,6 +200,8 @@ TEST_F(SheetExchange, ExportRefusesNamesThatWouldDestroyAPoolFileOrLeaveTheFolde
       {"PLAYERS.FB", "the participant file"},
       {"oct21.FB", "the day file of this date"},
       {"lpt1", "the printer file"},
+      {".tolvar.lock", "a file of TOLVAR's own"},
+      {".tolvar-OCT21.FB-Ab12Cd", "a file of TOLVAR's own"},
       {"../ann.xch", "kept in the pool folder"},
       {"/tmp/ann.xch", "kept in the pool folder"},
       {"sub\\ann.xch", "kept in the pool folder"},
@@ -458,6 +461,8 @@ TEST_F(SheetExchange, ImportRefusesTypedNamesOfPoolFilesAndOtherFolders) {
   GameSheetRecord sheet = SheetFrom(Day(), 2);
   WriteExchange("OCT22.FB", sheet, "OCT22.FB");
   t.WriteFile("LPT1", "earlier printouts\n");
+  // Read in and then deleted, the lock file would no longer keep a second run out.
+  WriteExchange(".tolvar.lock", sheet, "OCT21.FB");
   struct Case {
     std::string name;
     std::string why;
@@ -465,6 +470,7 @@ TEST_F(SheetExchange, ImportRefusesTypedNamesOfPoolFilesAndOtherFolders) {
   const Case cases[] = {
       {"PLAYERS.FB", "it is the participant file, not an exchange file."},
       {"lpt1", "it is the printer file, not an exchange file."},
+      {".TOLVAR.LOCK", "it is a file of TOLVAR's own, not an exchange file."},
       {"oct22.fb", "it is the day file it names, not an exchange file."},
       {"../x.xch", "exchange files are kept in the pool folder."},
       {"/tmp/x.xch", "exchange files are kept in the pool folder."},

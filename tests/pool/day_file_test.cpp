@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,19 @@ TEST(DayFile, AMissingDayIsReportedByNameAndNothingIsCreated) {
   EXPECT_EQ(t.Run.Popups.Depth(), 0u);
   t.Keys.Type("Q");
   EXPECT_EQ(t.Run.ReadKey(), 'Q');
+}
+
+TEST(DayFile, AFolderOrAnUnreadableFileUnderTheDayFilesNameIsNotCalledMissing) {
+  TestProgram t;
+  std::filesystem::create_directory(t.Dir / "OCT21.FB");
+  t.Keys.Char(' ');
+  ASSERT_NO_THROW(OpenDayFile(t.Run, "oct21.fb"));
+  EXPECT_FALSE(t.Run.FoundFlag);
+  EXPECT_TRUE(t.Keys.WasShown("The file oct21.fb could not be opened:"));
+  EXPECT_TRUE(t.Keys.WasShown("OCT21.FB is a folder, not a file"));
+  EXPECT_FALSE(t.Keys.WasShown("does not exist"));
+  EXPECT_TRUE(std::filesystem::is_directory(t.Dir / "OCT21.FB"));
+  EXPECT_EQ(t.Run.Popups.Depth(), 0u);
 }
 
 TEST(DayFile, ALongMissingNameStaysInsideTheBox) {
