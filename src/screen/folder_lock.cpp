@@ -98,9 +98,9 @@ bool FolderLock::Take(const std::filesystem::path& dir, std::string* message) {
     ::close(fd);
     if (message != nullptr) {
       if (lockErrno == EWOULDBLOCK) {
-        *message = "the pool in this folder is already open in another run of TOLVAR";
+        *message = "the pool in this folder is already open in TOLVAR";
         if (holder > 0) *message += " (process " + std::to_string(holder) + ")";
-        *message += ".\nOnly one run at a time may use a pool folder; leave that one first.";
+        *message += ".\nOne run at a time: leave that run first, then start again.";
       } else {
         *message = "the pool in this folder cannot be locked against a second run: " + std::string(kLockFileName) +
                    ": " + std::strerror(lockErrno);

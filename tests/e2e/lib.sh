@@ -97,9 +97,12 @@ e2e_setup() {
 
 # The command typed in the terminal is `tolvar`: a wrapper that notes the
 # program's pid, the terminal modes before and after the run, and the exit
-# code.
+# code. e2e_write_wrapper NAME OUTDIR writes another such command, for a
+# second run beside the first (OUTDIR takes the place of E2E_OUT).
 e2e_write_wrapper() {
-  cat >"$E2E_DIR/bin/tolvar" <<EOF
+  local E2E_OUT=${2:-$E2E_OUT}
+  mkdir -p "$E2E_OUT" || e2e_fail "cannot make $E2E_OUT"
+  cat >"$E2E_DIR/bin/${1:-tolvar}" <<EOF
 #!/bin/sh
 # A Ctrl-C or Ctrl-\ meant for the program must not end this script
 # before it notes the exit code; no core files in the data directory.
@@ -112,7 +115,7 @@ rc=\$?
 stty -a >"$E2E_OUT/stty.after"
 echo \$rc >"$E2E_OUT/rc.tmp" && mv "$E2E_OUT/rc.tmp" "$E2E_OUT/rc"
 EOF
-  chmod +x "$E2E_DIR/bin/tolvar"
+  chmod +x "$E2E_DIR/bin/${1:-tolvar}"
 }
 
 # Seconds left before the whole test's limit, at most $1.
@@ -121,6 +124,27 @@ e2e_bound() {
   local left=$((E2E_DEADLINE - SECONDS))
   ((left < 1)) && e2e_fail "the test ran over its time limit"
   ((want < left)) && echo "$want" || echo "$left"
+}
+
+# The shell of a terminal, in a clean environment: only what a login on
+# this terminal would have.
+e2e_shell_command() {
+  printf "%s" "env -i HOME='$E2E_DIR' PATH='$E2E_DIR/bin:/usr/bin:/bin' LANG=C.UTF-8 LC_ALL=C.UTF-8"
+  printf "%s" " TERM='$1' PS1='$E2E_PROMPT' sh -i"
+}
+
+# e2e_second_terminal NAME [TERM]: a second 80 x 25 terminal (a tmux window
+# of the session) with its shell in the data directory, for a second run
+# beside the first. E2E_TARGET names the terminal the other helpers use:
+# "e2e:NAME" for this one, "e2e:0" for the first.
+e2e_second_terminal() {
+  local term=${2:-tmux-256color}
+  e2e_tmux new-window -d -t e2e -n "$1" -c "$E2E_DATA" "$(e2e_shell_command "$term")" ||
+    e2e_fail "tmux could not open the window $1"
+  local first=$E2E_TARGET
+  E2E_TARGET="e2e:$1"
+  e2e_wait_prompt 10
+  E2E_TARGET=$first
 }
 
 # e2e_start_terminal [TERM]: starts the private tmux server with an 80 x 25
@@ -141,12 +165,9 @@ set -g default-terminal "$term"
 set -g remain-on-exit on
 set -g history-limit 2000
 EOF
-  # A clean environment: only what a login on this terminal would have.
-  local shell_command
-  shell_command="env -i HOME='$E2E_DIR' PATH='$E2E_DIR/bin:/usr/bin:/bin' LANG=C.UTF-8 LC_ALL=C.UTF-8"
-  shell_command+=" TERM='$term' PS1='$E2E_PROMPT' sh -i"
+  E2E_TARGET="e2e"
   e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -s "$E2E_TARGET" -x 80 -y 25 -c "$E2E_DATA" \
-    "$shell_command" || e2e_fail "tmux could not start a session"
+    "$(e2e_shell_command "$term")" || e2e_fail "tmux could not start a session"
   e2e_tmux has-session -t "$E2E_TARGET" 2>/dev/null || e2e_fail "the tmux session is not there"
   local size
   size=$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_width}x#{pane_height}') ||
