@@ -113,7 +113,7 @@ void ShowCopyFailure(Program& program, const std::string& what, const std::strin
 // the day file could not be had again.
 bool WriteAndCopy(Program& program, int g, const CopiedFields& modification, long lastSheet) {
   if (::access(program.DayFile.Path().c_str(), W_OK) != 0) {
-    ShowCopyFailure(program, "The day file may not be changed:", program.DayFile.Path().filename().string());
+    ShowCopyFailure(program, "The day file may not be changed:", ShownFileName(program.DayFile.Path()));
     return ReloadBlank(program);
   }
   ReplacementFile day;

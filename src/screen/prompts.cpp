@@ -1,5 +1,6 @@
 #include "screen/prompts.hpp"
 
+#include "screen/data_files.hpp"
 #include "screen/format.hpp"
 #include "screen/host.hpp"
 #include "screen/input.hpp"
@@ -155,7 +156,7 @@ bool PrintReport(Host& host, Report& report) {
     return false;
   }
   OpenPopup(host, 12, 10, 56, 6);
-  WriteAt(host, 4, 3, "The printout was added to the file " + host.Printer.Path().filename().string());
+  WriteAt(host, 4, 3, "The printout was added to the file " + ShownFileName(host.Printer.Path()));
   WriteAt(host, 4, 4, "in this folder.  Hit any key to continue.");
   WaitAnyKey(host);
   ClosePopup(host);
