@@ -30,8 +30,9 @@ std::string DayFileNameProblem(const std::filesystem::path& folder, std::string_
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (!fs::exists(status)) return {};
-  const std::string notADay = path.filename().string() + " in this folder is not a day file";
-  if (!fs::is_regular_file(status)) return notADay;
+  // A folder, say, is named as what it is.
+  if (!fs::is_regular_file(status)) return NotAFileReason(path);
+  const std::string notADay = ShownFileName(path) + " in this folder is not a day file";
   // A day file starts with its game blank.
   GameSheetRecord first{};
   std::ifstream in(path, std::ios::binary);

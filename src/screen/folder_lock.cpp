@@ -41,8 +41,14 @@ long HolderProcess(int fd) {
 void NoteProcess(int fd) {
   const std::string text = std::to_string(::getpid()) + "\n";
   // Only a help for the message of a second run: the lock holds without it.
+  // Under a file-size limit of 0 the write fails; its signal must not end
+  // the run, which has not yet set the signals up.
+  struct sigaction ignore {}, saved {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &saved);
   if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.data(), text.size(), 0) < 0) {
   }
+  ::sigaction(SIGXFSZ, &saved, nullptr);
 }
 
 int OpenLockFile(const std::filesystem::path& path, int flags) {

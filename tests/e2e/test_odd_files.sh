@@ -45,13 +45,11 @@ e2e_send r
 e2e_wait_for "Section for Reviewing Picks"
 e2e_send a
 answer "Please Input the Correct Date/File Name" "week1"
-e2e_wait_for "The file WEEK1.FB could not be opened:"
 e2e_wait_for "WEEK1.FB is a folder, not a file"
 e2e_capture screen
 grep -qF "does not exist" <<<"$screen" && e2e_fail "the folder WEEK1.FB is reported as missing"
 e2e_send Space
-e2e_wait_for "Section for Reviewing Picks"
-e2e_send F10
+e2e_wait_gone "WEEK1.FB is a folder, not a file"
 e2e_wait_for "F10:Exit TOLVAR"
 e2e_send F10
 e2e_expect_exit 0 10

@@ -54,7 +54,7 @@ TEST(DateNames, NoSectionTakesANameThatIsNotADayFile) {
       {"players", "Invalid File Name - it names the PLAYER file"},
       {"Players", "Invalid File Name - it names the PLAYER file"},
       {"notes", "NOTES.FB in this folder is not a day file"},
-      {"week9", "week9.fb in this folder is not a day file"},
+      {"week9", "week9.fb is a folder, not a file"},
   };
   for (const Section& section : kSections) {
     for (const Name& name : names) {
