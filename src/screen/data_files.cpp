@@ -119,7 +119,21 @@ void SyncFolder(const fs::path& dir) {
   ::close(fd);
 }
 
+std::function<bool()>& WriteFault() {
+  static std::function<bool()> fault;
+  return fault;
+}
+
 }  // namespace
+
+void SetWriteFault(std::function<bool()> fails) { WriteFault() = std::move(fails); }
+
+bool WriteFaultNow() {
+  const std::function<bool()>& fault = WriteFault();
+  if (!fault || !fault()) return false;
+  errno = ENOSPC;
+  return true;
+}
 
 std::string DiskFileName(std::string_view name) { return Cp437ToUtf8(name, Cp437Controls::Kept); }
 
@@ -254,7 +268,7 @@ bool RecordFile::Write(long index, const void* buffer) {
   if (!SeekTo(index, true)) return false;
   // Each record goes to the file at once, so a full disk shows here and not
   // later at close; a failed append is cut off again, leaving the file as it was.
-  if (std::fwrite(buffer, 1, recordSize_, file_) != recordSize_ || std::fflush(file_) != 0) {
+  if (WriteFaultNow() || std::fwrite(buffer, 1, recordSize_, file_) != recordSize_ || std::fflush(file_) != 0) {
     const int writeErrno = errno;
     std::clearerr(file_);
     if (index == recordCount_) {
@@ -316,9 +330,9 @@ bool ReplacementFile::Begin(const fs::path& dir, std::string_view name) {
     error_ = NotAFileText(shownName_, old.st_mode);
     return false;
   }
-  std::string pattern =
-      (target_.parent_path() / (std::string(kTemporaryPrefix) + target_.filename().string() + std::string(kTemporarySuffix)))
-          .string();
+  const std::string tempName =
+      std::string(kTemporaryPrefix) + target_.filename().string() + std::string(kTemporarySuffix);
+  std::string pattern = (target_.parent_path() / tempName).string();
   fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) return Fail("cannot create a new file beside " + shownName_);
   temp_ = pattern;
@@ -333,7 +347,7 @@ bool ReplacementFile::Begin(const fs::path& dir, std::string_view name) {
 
 bool ReplacementFile::FlushBuffer() {
   if (buffered_ == 0) return true;
-  const bool ok = WriteAll(fd_, buffer_.get(), buffered_);
+  const bool ok = !WriteFaultNow() && WriteAll(fd_, buffer_.get(), buffered_);
   buffered_ = 0;
   return ok || Fail("write " + shownName_);
 }
@@ -363,11 +377,11 @@ bool ReplacementFile::Commit() {
     return false;
   }
   if (!FlushBuffer()) return false;
-  if (::fsync(fd_) != 0) return Fail("write " + shownName_);
+  if (WriteFaultNow() || ::fsync(fd_) != 0) return Fail("write " + shownName_);
   const int closed = ::close(fd_);
   fd_ = -1;
   if (closed != 0) return Fail("write " + shownName_);
-  if (std::rename(temp_.c_str(), target_.c_str()) != 0) return Fail("replace " + shownName_);
+  if (WriteFaultNow() || std::rename(temp_.c_str(), target_.c_str()) != 0) return Fail("replace " + shownName_);
   temp_.clear();
   SyncFolder(target_.parent_path());
   return true;
@@ -413,7 +427,7 @@ bool CreateTextFile(const fs::path& dir, std::string_view name, std::string_view
   const std::string shown = ShownFileName(path);
   std::string why = NotAFileReason(path);
   const int fd = why.empty() ? OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, shown, why, nullptr) : -1;
-  bool ok = fd >= 0 && WriteAll(fd, content.data(), content.size());
+  bool ok = fd >= 0 && !WriteFaultNow() && WriteAll(fd, content.data(), content.size());
   const int saved = errno;
   if (fd >= 0 && ::close(fd) != 0) ok = false;
   if (!ok && error != nullptr) {

@@ -11,11 +11,21 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace tolvar {
+
+// A seam for tests of failing disks. Every write the file layer makes to a
+// file of the pool (a record, a block of a replacement, its sync and its
+// rename, a text file, a piece of a printout) first asks the function set
+// here; when it answers true, that write fails as on a full disk. None is
+// set in the program; an empty function removes it.
+void SetWriteFault(std::function<bool()> fails);
+// Asked before each such write: true (with errno set) when it must fail.
+bool WriteFaultNow();
 
 // A name in code page 437 as the file's name on disk (UTF-8).
 std::string DiskFileName(std::string_view name);

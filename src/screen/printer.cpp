@@ -108,7 +108,7 @@ bool PrinterChannel::Print(Report& report) {
       AppendCp437AsUtf8(utf8, piece, Cp437Controls::Kept);
       piece = utf8;
     }
-    return std::fwrite(piece.data(), 1, piece.size(), file_) == piece.size();
+    return !WriteFaultNow() && std::fwrite(piece.data(), 1, piece.size(), file_) == piece.size();
   });
   if (written && std::fflush(file_) == 0) return true;
   error_ = report.Ok() ? "cannot write " + ShownFileName(path_) + ": " + std::strerror(errno) : report.Error();
