@@ -339,7 +339,9 @@ bool ReplacementFile::Begin(const fs::path& dir, std::string_view name) {
   // The new file takes the old one's permissions; a new name gets the usual
   // ones for a data file (mkstemp's are owner-only).
   const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
-  if (::fchmod(fd_, mode) != 0) return Fail("cannot give the new " + shownName_ + " the old file's permissions");
+  if (WriteFaultNow() || ::fchmod(fd_, mode) != 0) {
+    return Fail("permissions of " + shownName_);
+  }
   if (!buffer_) buffer_ = std::make_unique<char[]>(kFileBufferBytes);
   buffered_ = 0;
   return true;

@@ -19,7 +19,7 @@
 namespace tolvar {
 
 // A seam for tests of failing disks. Every write the file layer makes to a
-// file of the pool (a record, a block of a replacement, its sync and its
+// file of the pool (a record, a replacement's permissions, blocks, sync and
 // rename, a text file, a piece of a printout) first asks the function set
 // here; when it answers true, that write fails as on a full disk. None is
 // set in the program; an empty function removes it.

@@ -122,20 +122,24 @@ void ShowProblem(Host& host, std::initializer_list<std::string_view> lines) {
   host.Screen.SetTextColor(Red);
   WriteAt(host, 21, 3, "P  R  O  B  L  E  M");
   // A line too long for the box (one that carries a file's name, say)
-  // goes on in the next row, broken at a blank where it has one.
+  // goes on in the next row, broken at a blank where it has one, as long as
+  // rows are spare: every line of the message keeps at least its first row.
   constexpr std::size_t kWidth = 54;
+  constexpr int kRows = 4;
+  int spare = kRows - static_cast<int>(lines.size());
   int row = 5;
   for (std::string_view line : lines) {
-    while (row <= 8) {
+    if (row >= 5 + kRows) break;
+    for (bool first = true; first || (!line.empty() && spare > 0); first = false) {
+      if (!first) --spare;
       std::size_t take = line.size();
       if (take > kWidth) {
         const std::size_t blank = line.substr(0, kWidth + 1).rfind(' ');
-        take = (blank == std::string_view::npos || blank == 0) ? kWidth : blank;
+        take = (blank == std::string_view::npos || blank == 0 || spare <= 0) ? kWidth : blank;
       }
       WriteAt(host, 4, row++, line.substr(0, take));
       line.remove_prefix(take);
       while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-      if (line.empty()) break;
     }
   }
   WriteAt(host, 20, 9, "Hit any key to continue.");

@@ -172,24 +172,29 @@ TEST(PrinterChannel, AProblemWithThePrinterFileNamesTheFileNotItsFolder) {
   EXPECT_EQ(printer.LastError(), "cannot open LPT1: No such file or directory");
 }
 
-TEST(ShowProblem, ALineTooLongForTheBoxGoesOnInTheNextRow) {
+TEST(ShowProblem, ALineTooLongForTheBoxGoesOnInASpareRowAndNoLineIsLost) {
   TestProgram t;
-  t.Keys.Char(' ');
-  ShowProblem(t.Run, {"The file JOHNSON-WEEK1-RETURNED.X could not be opened:",
-                      "JOHNSON-WEEK1-RETURNED.X is a named pipe, not a file and so on",
-                      "Nothing was changed."});
-  ASSERT_EQ(t.Keys.SeenScreens().size(), 1u);
-  const std::string& screen = t.Keys.SeenScreens()[0];
-  auto row = [&screen](int y) {
+  t.Keys.Char(' ').Char(' ');
+  const std::string longLine = "JOHNSON-WEEK1-RETURNED.X is a named pipe, not a file and so on";
+  ShowProblem(t.Run, {"The file JOHNSON-WEEK1-RETURNED.X could not be opened:", longLine, "Nothing was changed."});
+  // Four lines leave no spare row: the long one is cut, the last one stays.
+  ShowProblem(t.Run, {"The game day NOV04.FB could not be written:", longLine, "A day file of that date",
+                      "is unchanged."});
+  ASSERT_EQ(t.Keys.SeenScreens().size(), 2u);
+  auto row = [&t](int screen, int y) {
+    const std::string& text = t.Keys.SeenScreens()[static_cast<std::size_t>(screen)];
     std::size_t at = 0;
-    for (int i = 1; i < y; ++i) at = screen.find('\n', at) + 1;
-    return screen.substr(at, screen.find('\n', at) - at);
+    for (int i = 1; i < y; ++i) at = text.find('\n', at) + 1;
+    return text.substr(at, text.find('\n', at) - at);
   };
   // The box's text column is 13 of the screen, its right frame at 69.
-  EXPECT_EQ(row(13).substr(12), "The file JOHNSON-WEEK1-RETURNED.X could not be opened:  \xBA");
-  EXPECT_EQ(row(14).substr(12), "JOHNSON-WEEK1-RETURNED.X is a named pipe, not a file    \xBA");
-  EXPECT_EQ(row(15).substr(12, 10), "and so on ");
-  EXPECT_EQ(row(16).substr(12, 21), "Nothing was changed. ");
+  EXPECT_EQ(row(0, 13).substr(12), "The file JOHNSON-WEEK1-RETURNED.X could not be opened:  \xBA");
+  EXPECT_EQ(row(0, 14).substr(12), "JOHNSON-WEEK1-RETURNED.X is a named pipe, not a file    \xBA");
+  EXPECT_EQ(row(0, 15).substr(12, 10), "and so on ");
+  EXPECT_EQ(row(0, 16).substr(12, 21), "Nothing was changed. ");
+  EXPECT_EQ(row(1, 14).substr(12), "JOHNSON-WEEK1-RETURNED.X is a named pipe, not a file a  \xBA");
+  EXPECT_EQ(row(1, 15).substr(12, 24), "A day file of that date ");
+  EXPECT_EQ(row(1, 16).substr(12, 14), "is unchanged. ");
 }
 
 TEST(ReplacementFile, ALinkStaysAndTheFileItPointsToIsReplaced) {
@@ -213,6 +218,23 @@ TEST(ReplacementFile, ALinkStaysAndTheFileItPointsToIsReplaced) {
   EXPECT_FALSE(dangling.Begin(t.Dir, "WEEK2.FB"));
   EXPECT_EQ(dangling.LastError(), "WEEK2.FB is a link to a file that is not there");
   EXPECT_FALSE(fs::exists(t.Dir / "nowhere.dat"));
+}
+
+TEST(ReplacementFile, PermissionsThatCannotBeKeptAreReportedAndNothingIsReplaced) {
+  TestProgram t;
+  t.WriteFile("WEEK1.FB", "old");
+  fs::permissions(t.Dir / "WEEK1.FB", fs::perms(0640));
+  const std::set<std::string> before = FilesIn(t.Dir);
+  ReplacementFile r;
+  SetWriteFault([] { return true; });  // the first change asked for is the permissions
+  const bool begun = r.Begin(t.Dir, "WEEK1.FB");
+  SetWriteFault(nullptr);
+  EXPECT_FALSE(begun);
+  EXPECT_EQ(r.LastError(), "permissions of WEEK1.FB: No space left on device");
+  EXPECT_FALSE(r.Append("new", 3));
+  EXPECT_FALSE(r.Commit());
+  EXPECT_EQ(t.FileBytes("WEEK1.FB"), "old");
+  EXPECT_EQ(FilesIn(t.Dir), before);  // no temporary left
 }
 
 TEST(ReplacementFile, RecordsAcrossManyBlocksArriveWhole) {
