@@ -24,17 +24,6 @@ for name in ("WEEK1.FB", "W\u00d6CHE1.FB"):
         f.write(day)
 PY
 
-answer() {
-  e2e_wait_for "$1" 10
-  e2e_type "$2"
-  e2e_send Enter
-}
-reply() {
-  e2e_wait_for "$1" 10
-  e2e_send "$2"
-  e2e_wait_gone "$1" 10
-}
-
 e2e_start_terminal tmux-256color
 e2e_run_tolvar
 e2e_reach_main_menu
@@ -43,11 +32,11 @@ e2e_reach_main_menu
 e2e_send p
 e2e_wait_for "INDIVIDUAL PLAYER SECTION"
 e2e_send o
-answer "Input the LAST/CODE Name of the Individual" "ada"
-reply "Is this the CORRECT Individual (Y/n)?" y
-reply "Make CHANGEs in this Data (Y/n)?" n
-answer "Please Input the Correct Date/File Name" "week1"
-answer "OUTPUT File Name (including extention) is:" "jöe"
+e2e_answer "Input the LAST/CODE Name of the Individual" "ada"
+e2e_reply "Is this the CORRECT Individual (Y/n)?" y
+e2e_reply "Make CHANGEs in this Data (Y/n)?" n
+e2e_answer "Please Input the Correct Date/File Name" "week1"
+e2e_answer "OUTPUT File Name (including extention) is:" "jöe"
 e2e_wait_gone "OUTPUT File Name" 10
 e2e_wait_for "(R)ead - Read a File from a Player For a Date"
 [[ -f $E2E_DATA/jöe ]] || e2e_fail "no file named jöe in UTF-8: $(cd "$E2E_DATA" && ls -A | od -c | head -5)"
@@ -57,7 +46,7 @@ e2e_wait_for "(R)ead - Read a File from a Player For a Date"
 # ---- a file really named jöe2 is found, read into WEEK1.FB and removed
 mv -- "$E2E_DATA/jöe" "$E2E_DATA/jöe2"
 e2e_send r
-answer "Name of INPUT File:" "jöe2"
+e2e_answer "Name of INPUT File:" "jöe2"
 e2e_wait_gone "Name of INPUT File:" 10
 e2e_wait_for "(R)ead - Read a File from a Player For a Date"
 e2e_capture screen
@@ -70,7 +59,7 @@ e2e_wait_for "F10:Exit TOLVAR"
 e2e_send r
 e2e_wait_for "Section for Reviewing Picks"
 e2e_send a
-answer "Please Input the Correct Date/File Name" "wÖche1"
+e2e_answer "Please Input the Correct Date/File Name" "wÖche1"
 e2e_wait_for "The TOLVAR Football Game Display Screen"
 e2e_wait_for "ADAMS"
 e2e_capture screen

@@ -28,17 +28,6 @@ done
 E2E_TOLVAR=$prefix/bin/tolvar
 e2e_write_wrapper
 
-answer() {
-  e2e_wait_for "$1" 10
-  e2e_type "$2"
-  e2e_send Enter
-}
-reply() {
-  e2e_wait_for "$1" 10
-  e2e_send "$2"
-  e2e_wait_gone "$1" 10
-}
-
 # Starts a run, asks for the college teams starting with PREFIX in a new
 # game day, waits for TEXT in the answer, and ends the run with Ctrl-C.
 search_colleges() {
@@ -47,13 +36,13 @@ search_colleges() {
   e2e_send g
   e2e_wait_for "TOLVAR GAME CREATION SCREEN"
   e2e_send F1
-  answer "Please Input the Correct Date/File Name" "week1"
+  e2e_answer "Please Input the Correct Date/File Name" "week1"
   e2e_wait_for "Hit Any Key to Continue"
   e2e_send x
-  reply "PARTICIPANTS Listed in the Player Data Base (Y/n)?" y
-  reply "Is this a (C)ollege or (P)rofessional game?" c
+  e2e_reply "PARTICIPANTS Listed in the Player Data Base (Y/n)?" y
+  e2e_reply "Is this a (C)ollege or (P)rofessional game?" c
   e2e_wait_for "Team 1"
-  answer "Name of the Desired Team" "$1"
+  e2e_answer "Name of the Desired Team" "$1"
   e2e_wait_for "$2"
   e2e_send C-c
   e2e_wait_exit 10

@@ -23,17 +23,6 @@ printf 'earlier printouts\n' >"$E2E_DATA/LPT1"
 snapshot() { (cd "$E2E_DATA" && find . -type f ! -name '.tolvar*' -print0 | sort -z | xargs -0 sha256sum); }
 before=$(snapshot)
 
-answer() {
-  e2e_wait_for "$1" 10
-  e2e_type "$2"
-  e2e_send Enter
-}
-reply() {
-  e2e_wait_for "$1" 10
-  e2e_send "$2"
-  e2e_wait_gone "$1" 10
-}
-
 e2e_start_terminal tmux-256color
 e2e_run_tolvar
 e2e_reach_main_menu
@@ -42,21 +31,21 @@ e2e_reach_main_menu
 e2e_send g
 e2e_wait_for "TOLVAR GAME CREATION SCREEN"
 e2e_send F1
-answer "Please Input the Correct Date/File Name" "week1"
+e2e_answer "Please Input the Correct Date/File Name" "week1"
 e2e_wait_for "Hit Any Key to Continue"
 e2e_send x
-reply "write a new file over the old (Y/n)?" y
-reply "PARTICIPANTS Listed in the Player Data Base (Y/n)?" y
-reply "Is this a (C)ollege or (P)rofessional game?" p
+e2e_reply "write a new file over the old (Y/n)?" y
+e2e_reply "PARTICIPANTS Listed in the Player Data Base (Y/n)?" y
+e2e_reply "Is this a (C)ollege or (P)rofessional game?" p
 e2e_wait_for "Team 1"
-answer "Name of the Desired Team" "bea"
-answer "Please Select the Team by Number:" 1
+e2e_answer "Name of the Desired Team" "bea"
+e2e_answer "Please Select the Team by Number:" 1
 e2e_wait_for "Team 2"
-answer "Name of the Desired Team" "lio"
-answer "Please Select the Team by Number:" 1
-answer "The FAVORITE is:" 1
-answer "Please Input the POINT SPREAD" 3
-reply "Is This Correct (Y/n)?" y
+e2e_answer "Name of the Desired Team" "lio"
+e2e_answer "Please Select the Team by Number:" 1
+e2e_answer "The FAVORITE is:" 1
+e2e_answer "Please Input the POINT SPREAD" 3
+e2e_reply "Is This Correct (Y/n)?" y
 e2e_wait_for "Input Another (Y/n)?"
 
 # ---- the last answer starts the writing: killed as soon as its temporary shows

@@ -11,12 +11,6 @@ e2e_setup "${1:-}" 60
 mkfifo "$E2E_DATA/LPT1" || e2e_fail "cannot make a named pipe"
 mkdir "$E2E_DATA/players.fb" "$E2E_DATA/WEEK1.FB" || e2e_fail "cannot make the folders"
 
-answer() {
-  e2e_wait_for "$1" 10
-  e2e_type "$2"
-  e2e_send Enter
-}
-
 e2e_start_terminal tmux-256color
 e2e_type tolvar
 e2e_send Enter
@@ -30,7 +24,7 @@ e2e_reach_main_menu
 e2e_send p
 e2e_wait_for "INDIVIDUAL PLAYER SECTION"
 e2e_send c
-answer "Input the LAST/CODE Name of the Individual" "smi"
+e2e_answer "Input the LAST/CODE Name of the Individual" "smi"
 e2e_wait_for "P  R  O  B  L  E  M"
 e2e_wait_for "players.fb is a folder, not a file"
 e2e_capture screen
@@ -44,7 +38,7 @@ e2e_wait_for "F10:Exit TOLVAR"
 e2e_send r
 e2e_wait_for "Section for Reviewing Picks"
 e2e_send a
-answer "Please Input the Correct Date/File Name" "week1"
+e2e_answer "Please Input the Correct Date/File Name" "week1"
 e2e_wait_for "WEEK1.FB is a folder, not a file"
 e2e_capture screen
 grep -qF "does not exist" <<<"$screen" && e2e_fail "the folder WEEK1.FB is reported as missing"

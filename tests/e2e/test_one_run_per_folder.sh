@@ -29,17 +29,6 @@ PY
 # Every file of the folder, hidden ones included, with its bytes' checksum.
 snapshot() { (cd "$E2E_DATA" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 
-answer() {
-  e2e_wait_for "$1" 10
-  e2e_type "$2"
-  e2e_send Enter
-}
-reply() {
-  e2e_wait_for "$1" 10
-  e2e_send "$2"
-  e2e_wait_gone "$1" 10
-}
-
 OUT_B=$E2E_DIR/out-b
 e2e_write_wrapper tolvar-b "$OUT_B"
 
@@ -71,7 +60,7 @@ e2e_reach_main_menu
 e2e_send r
 e2e_wait_for "Section for Reviewing Picks"
 e2e_send a
-answer "Please Input the Correct Date/File Name" "week1"
+e2e_answer "Please Input the Correct Date/File Name" "week1"
 e2e_wait_for "ADAMS"
 e2e_wait_for "The TOLVAR Football Game Display Screen"
 expect_second_run_refused "during the sheet review"
@@ -79,11 +68,11 @@ expect_second_run_refused "during the sheet review"
 # The first run's pick for ADAMS, game 1, reaches the file it has open.
 week1_before=$(sha256sum <"$E2E_DATA/WEEK1.FB")
 e2e_send F5
-reply "(P)icks - Modify the PICKS" p
-reply "Pick the SPREAD (Y/n)?" n
+e2e_reply "(P)icks - Modify the PICKS" p
+e2e_reply "Pick the SPREAD (Y/n)?" n
 e2e_wait_for "Now Make Your Pick for the ABSOLUTE Winner" 10
-answer "Pick either team 1 or team 2" 2
-reply "Is This CORRECT (Y/n)?" y
+e2e_answer "Pick either team 1 or team 2" 2
+e2e_reply "Is This CORRECT (Y/n)?" y
 e2e_wait_for "Total Number of Games Already Picked is  1  out of  2  ."
 # The sheet is written as the review leaves it.
 e2e_send F10
@@ -103,9 +92,9 @@ e2e_wait_for "F10:Exit TOLVAR"
 e2e_send p
 e2e_wait_for "INDIVIDUAL PLAYER SECTION"
 e2e_send c
-answer "Input the LAST/CODE Name of the Individual" "bak"
-reply "Is this the CORRECT Individual (Y/n)?" y
-reply "Make CHANGEs in this Data (Y/n)?" y
+e2e_answer "Input the LAST/CODE Name of the Individual" "bak"
+e2e_reply "Is this the CORRECT Individual (Y/n)?" y
+e2e_reply "Make CHANGEs in this Data (Y/n)?" y
 e2e_wait_for "F5:UPDATE TOTALS"
 players_before=$(sha256sum <"$E2E_DATA/players.fb")
 expect_second_run_refused "during a participant's changes"
