@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "screen/data_files.hpp"
+
 namespace tolvar {
 
 namespace {
@@ -23,9 +25,15 @@ bool RecordBlockReader::Open(const std::filesystem::path& path, std::size_t reco
   const std::size_t records = kBlockBytes / recordSize + 1;
   buffer_.resize(records * recordSize);
   blockStart_ = nextRecord_ = first;
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a file is read: a named pipe put under the name would hold the
+  // open (and O_NONBLOCK changes nothing for a file).
+  if (std::string why = NotAFileReason(path); !why.empty()) {
+    error_ = why;
+    return false;
+  }
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd_ < 0 || ::lseek(fd_, static_cast<off_t>(first) * static_cast<off_t>(recordSize), SEEK_SET) < 0) {
-    error_ = "cannot open " + path.filename().string() + ": " + std::strerror(errno);
+    error_ = "cannot open " + ShownFileName(path) + ": " + std::strerror(errno);
     Close();
     return false;
   }
@@ -49,7 +57,7 @@ std::span<unsigned char> RecordBlockReader::Next() {
     const ssize_t n = ::read(fd_, buffer_.data() + filled, buffer_.size() - filled);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      error_ = "read " + path_.filename().string() + ": " + std::strerror(errno);
+      error_ = "read " + ShownFileName(path_) + ": " + std::strerror(errno);
       return {};
     }
     if (n == 0) break;

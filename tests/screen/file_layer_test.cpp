@@ -19,6 +19,7 @@
 #include "screen/data_folders.hpp"
 #include "screen/folder_lock.hpp"
 #include "screen/printer.hpp"
+#include "screen/record_blocks.hpp"
 #include "screen/prompts.hpp"
 #include "support/scripted_backend.hpp"
 #include "support/test_program.hpp"
@@ -129,6 +130,9 @@ TEST(DataFiles, AnythingButAFileUnderADataFileNameIsReportedAsWhatItIs) {
     std::string error;
     EXPECT_FALSE(CreateTextFile(t.Dir, c.Name, " ", &error));
     EXPECT_EQ(error, c.Reason);
+    RecordBlockReader blocks;
+    EXPECT_FALSE(blocks.Open(ResolveDataFile(t.Dir, c.Name), 10, 0));
+    EXPECT_EQ(blocks.LastError(), c.Reason);
   }
   RecordFile missing;
   EXPECT_FALSE(missing.OpenExisting(t.Dir, "WEEK3.FB", 10));
