@@ -1,5 +1,6 @@
 #include "screen/input.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -21,10 +22,16 @@ void Echo(TextScreen& screen, int startX, int startY, int room, const std::strin
   const std::string visible =
       line.size() > static_cast<std::size_t>(room) ? line.substr(line.size() - static_cast<std::size_t>(room)) : line;
   screen.GotoXY(startX, startY);
-  screen.Write(visible);
-  // Blank what a shorter line leaves behind, inside the room only.
-  for (int i = static_cast<int>(visible.size()); i < room; ++i) screen.WriteChar(' ');
-  screen.GotoXY(startX + static_cast<int>(visible.size()), startY);
+  // Cell by cell, not through the cursor: writing the window's last column
+  // would wrap the cursor and, on the bottom row, scroll the window. What a
+  // shorter line leaves behind is blanked, inside the room only.
+  const int x = screen.CursorScreenX();
+  const int y = screen.CursorScreenY();
+  for (int i = 0; i < room; ++i) {
+    const char ch = static_cast<std::size_t>(i) < visible.size() ? visible[i] : ' ';
+    screen.WriteCell(x + i, y, Cell{static_cast<std::uint8_t>(ch), screen.Attr()});
+  }
+  screen.GotoXY(std::min(startX + static_cast<int>(visible.size()), screen.Window().Width()), startY);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -63,7 +70,9 @@ std::string ReadLine(Host& host) {
 
 std::optional<long> ParseInteger(std::string_view text) {
   text = Trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One sign at most: a plus is dropped only before a digit, and from_chars
+  // takes a minus itself.
+  if (text.size() > 1 && text.front() == '+' && text[1] >= '0' && text[1] <= '9') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

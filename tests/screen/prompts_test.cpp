@@ -106,6 +106,25 @@ TEST(ReadLine, KeepsALineLongerThanItsRoomAndShowsItsEnd) {
   EXPECT_EQ(Row(t.Screen(), 20, 56, 67), "IJKLMNOPQRST");
 }
 
+// The echo at a window's last column, on its bottom row: the cursor must not
+// wrap, and the window must not scroll up.
+TEST(ReadLine, EchoAtTheLastColumnStaysInPlace) {
+  TestProgram t;
+  for (int x = 1; x <= kScreenWidth; ++x) t.Run.Screen.WriteCell(x, 24, Cell{'=', 0x17});
+  t.Run.Screen.SetWindow(71, 24, 80, 25);
+  t.Run.Screen.GotoXY(10, 2);
+  const std::vector<Cell> before = AllCells(t.Screen());
+  t.Keys.Line("AB");
+  EXPECT_EQ(ReadLine(t.Run), "AB");
+  EXPECT_EQ(Row(t.Screen(), 24), std::string(80, '='));
+  std::vector<Cell> after = AllCells(t.Screen());
+  after[24 * kScreenWidth + 79] = before[24 * kScreenWidth + 79];
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(t.Screen().ReadCell(80, 25).Char, 'B');
+  EXPECT_EQ(t.Screen().CursorScreenX(), 80);
+  EXPECT_EQ(t.Screen().CursorScreenY(), 25);
+}
+
 TEST(ReadNumbers, AskAgainUntilANumberInRange) {
   TestProgram t;
   t.Keys.Line("abc").Line("").Line("40000").Line("12x").Line("-32768");
@@ -123,13 +142,13 @@ TEST(ParseNumbers, AcceptOnlyWholeNumbersAndDecimals) {
   EXPECT_EQ(ParseInteger("42"), 42);
   EXPECT_EQ(ParseInteger(" -7 "), -7);
   EXPECT_EQ(ParseInteger("+3"), 3);
-  for (const char* bad : {"", " ", "4 2", "1e3", "0x10", "3.0", "--1", "99999999999999999999"})
+  for (const char* bad : {"", " ", "4 2", "1e3", "0x10", "3.0", "--1", "+-1", "-+1", "+", "99999999999999999999"})
     EXPECT_FALSE(ParseInteger(bad)) << bad;
   EXPECT_EQ(ParseReal("3.5"), 3.5);
   EXPECT_EQ(ParseReal(".5"), 0.5);
   EXPECT_EQ(ParseReal("7."), 7.0);
   EXPECT_EQ(ParseReal("-2"), -2.0);
-  for (const char* bad : {"", ".", "-", "1e3", "nan", "inf", "3,5", "1.2.3"}) EXPECT_FALSE(ParseReal(bad)) << bad;
+  for (const char* bad : {"", ".", "-", "1e3", "nan", "inf", "3,5", "1.2.3", "+-1", "-+1", "+"}) EXPECT_FALSE(ParseReal(bad)) << bad;
 }
 
 TEST(Keys, EscapeThenADigitIsAFunctionKey) {

@@ -23,7 +23,7 @@ ScriptedBackend& ScriptedBackend::Scan(std::uint8_t scanCode) {
 
 KeyEvent ScriptedBackend::WaitKey(const TextScreen& screen) {
   ++shows_;
-  seen_.push_back(Rows(screen, 1, kScreenHeight, 1, kScreenWidth));
+  if (keepScreens_) seen_.push_back(Rows(screen, 1, kScreenHeight, 1, kScreenWidth));
   if (keys_.empty()) throw ScriptExhausted("the key script ran out; the screen was:\n" + Dump(screen));
   const KeyEvent e = keys_.front();
   keys_.pop_front();

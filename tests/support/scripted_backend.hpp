@@ -38,6 +38,9 @@ class ScriptedBackend final : public Backend {
   const std::vector<std::string>& SeenScreens() const { return seen_; }
   // True when `text` stood on the screen at some key wait.
   bool WasShown(std::string_view text) const;
+  // Whether the screens of the key waits and those shown at once are kept
+  // (on unless turned off: a fuzz run of thousands of keys has no use for them).
+  void KeepScreens(bool keep) { keepScreens_ = keep; }
 
   // The screens shown at once, without a key wait (the word of a long
   // operation while it works), oldest first: copies of the cells.
@@ -47,13 +50,16 @@ class ScriptedBackend final : public Backend {
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen, std::chrono::milliseconds timeout) override;
-  void Show(const TextScreen& screen) override { shownAtOnce_.push_back(screen); }
+  void Show(const TextScreen& screen) override {
+    if (keepScreens_) shownAtOnce_.push_back(screen);
+  }
 
  private:
   std::deque<KeyEvent> keys_;
   int shows_ = 0;
   std::vector<std::string> seen_;
   std::vector<TextScreen> shownAtOnce_;
+  bool keepScreens_ = true;
 };
 
 // Rows y1..y2 joined with '\n', trailing blanks of each row removed.
