@@ -11,6 +11,7 @@
 
 #include "screen/input.hpp"
 #include "screen/keys.hpp"
+#include "shell/program.hpp"
 #include "support/scripted_backend.hpp"
 
 // A failed check aborts, so libFuzzer keeps the input that broke it. Not
@@ -24,6 +25,14 @@
   } while (0)
 
 namespace tolvar::fuzz {
+
+// A run over no folder, for the targets that read only keys: making and
+// removing a temporary folder would cost more than the keys themselves.
+struct KeyboardRun {
+  KeyboardRun() { Keys.KeepScreens(false); }
+  test::ScriptedBackend Keys;
+  Program Run{Keys, {}};
+};
 
 inline std::string Bytes(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);

@@ -10,7 +10,6 @@
 #include "fuzz_support.hpp"
 #include "screen/input.hpp"
 #include "screen/text_screen.hpp"
-#include "support/test_program.hpp"
 
 using namespace tolvar;
 
@@ -33,8 +32,7 @@ int Pick(std::uint8_t byte, int low, int high) { return low + byte % (high - low
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < kHeaderBytes || size > kHeaderBytes + kMaxKeyBytes) return 0;
-  test::TestProgram t;
-  t.Keys.KeepScreens(false);
+  fuzz::KeyboardRun t;
   TextScreen& screen = t.Run.Screen;
   FillPattern(screen);
   const TextScreen before = screen;

@@ -14,7 +14,6 @@
 
 #include "fuzz_support.hpp"
 #include "screen/input.hpp"
-#include "support/test_program.hpp"
 
 using namespace tolvar;
 
@@ -82,8 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (char c : fraction ? TenthsText(low) : std::to_string(low)) keys.push_back(KeyEvent::Char(static_cast<std::uint8_t>(c)));
   keys.push_back(KeyEvent::Char(key::Enter));
 
-  test::TestProgram t;
-  t.Keys.KeepScreens(false);
+  fuzz::KeyboardRun t;
   fuzz::AddKeys(t.Keys, keys);
   t.Run.Screen.GotoXY(10, 10);
 
