@@ -65,12 +65,30 @@ e2e_stop_server() {
   return 0
 }
 
+# True (after printing them) when a sanitized program wrote reports.
+e2e_sanitizer_reports() {
+  [[ -n $E2E_DIR && -d $E2E_DIR ]] || return 1
+  local report found=1
+  for report in "$E2E_DIR"/sanitizer.*; do
+    [[ -f $report ]] || continue
+    e2e_log "FAIL: the program wrote a sanitizer report ($(basename -- "$report")):"
+    cat -- "$report" >&2
+    found=0
+  done
+  return $found
+}
+
+# The EXIT trap: stops the terminals, fails the test when the program wrote
+# a sanitizer report, and removes the test's directory.
 e2e_cleanup() {
-  local socket
+  local socket failed=0
   for socket in "${E2E_SOCKETS[@]}"; do e2e_stop_server "$socket"; done
+  e2e_sanitizer_reports && failed=1
   if [[ -n $E2E_DIR && -d $E2E_DIR ]]; then
     rm -rf -- "$E2E_DIR"
   fi
+  ((failed)) && exit 1
+  return 0
 }
 
 # e2e_setup BINARY [SECONDS]: checks the tools, makes the temporary
@@ -98,16 +116,24 @@ e2e_setup() {
 # The command typed in the terminal is `tolvar`: a wrapper that notes the
 # program's pid, the terminal modes before and after the run, and the exit
 # code. e2e_write_wrapper NAME OUTDIR writes another such command, for a
-# second run beside the first (OUTDIR takes the place of E2E_OUT).
+# second run beside the first (OUTDIR takes the place of E2E_OUT). The
+# sanitizer options the test was started with reach the program (the
+# terminal's shell starts with a clean environment), and a sanitized build
+# writes its reports to files in the test's directory that the clean-up
+# looks at: on the terminal they would be lost. A plain build ignores the
+# variables.
 e2e_write_wrapper() {
   local E2E_OUT=${2:-$E2E_OUT}
   mkdir -p "$E2E_OUT" || e2e_fail "cannot make $E2E_OUT"
+  local log="log_path=$E2E_DIR/sanitizer"
+  local asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}$log" ubsan="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}$log"
   cat >"$E2E_DIR/bin/${1:-tolvar}" <<EOF
 #!/bin/sh
 # A Ctrl-C or Ctrl-\ meant for the program must not end this script
 # before it notes the exit code; no core files in the data directory.
 trap : INT QUIT
 ulimit -c 0
+export ASAN_OPTIONS='$asan' UBSAN_OPTIONS='$ubsan'
 rm -f "$E2E_OUT/pid" "$E2E_OUT/rc" "$E2E_OUT/stty.before" "$E2E_OUT/stty.after"
 stty -a >"$E2E_OUT/stty.before"
 sh -c 'echo \$\$ >"\$1.tmp" && mv "\$1.tmp" "\$1" && exec "\$2"' sh "$E2E_OUT/pid" "$E2E_TOLVAR"
