@@ -52,6 +52,8 @@ def sheets():
     write("game_sheet_record", "blank_not_scored", blank([game("ALABAMA", "AUBURN", "C", 1, 7, number=1)]))
     write("game_sheet_record", "game_count_21", damaged(picked, 10, 21))
     write("game_sheet_record", "short", picked[:300])
+    write("game_sheet_record", "line_feeds_in_names",
+          sheet("\n" * 15, "\r\b\a", 0, [game("\n" * 25, "A\nB", "P", 1, 7, number=1)]))
 
 
 def day_files():

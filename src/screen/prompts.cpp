@@ -21,14 +21,15 @@ void ClosePopup(Host& host) {
 
 void WriteAt(Host& host, int x, int y, std::string_view text) {
   host.Screen.GotoXY(x, y);
-  host.Screen.Write(text);
+  // Names read from files pass through here: their bytes are glyphs.
+  host.Screen.WriteGlyphs(text);
 }
 
 void WriteLegend(Host& host, int x, std::string_view text) {
   host.Screen.SetBackground(LightGray);
   host.Screen.SetTextColor(Red);
   host.Screen.GotoXY(x, kScreenHeight);
-  host.Screen.Write(text);
+  host.Screen.WriteGlyphs(text);
   NormalColors(host);
 }
 

@@ -17,8 +17,9 @@ void NormalColors(Host& host);
 // RestorePopup, then NormalColors.
 void ClosePopup(Host& host);
 // Text at column x, row y of the current text window, in the current
-// colours. A position outside the window moves nothing: the text then goes
-// at the cursor.
+// colours, every byte as its glyph (a control code in a stored name does not
+// move the cursor). A position outside the window moves nothing: the text
+// then goes at the cursor.
 void WriteAt(Host& host, int x, int y, std::string_view text);
 // Text at column x of row 25, red on light gray, then NormalColors.
 void WriteLegend(Host& host, int x, std::string_view text);

@@ -41,6 +41,14 @@ void TextScreen::WriteChar(std::uint8_t ch) {
     case '\a': return;
     default: break;
   }
+  PutGlyph(ch);
+}
+
+void TextScreen::WriteGlyphs(std::string_view text) {
+  for (char c : text) PutGlyph(static_cast<std::uint8_t>(c));
+}
+
+void TextScreen::PutGlyph(std::uint8_t ch) {
   WriteCell(CursorScreenX(), CursorScreenY(), Cell{ch, attr_});
   if (++cursorX_ > window_.Width()) {
     cursorX_ = 1;

@@ -65,6 +65,10 @@ class TextScreen {
   // is silent; every other byte is a glyph.
   void Write(std::string_view text);
   void WriteChar(std::uint8_t ch);
+  // Writes every byte as its glyph, the control codes too, wrapping and
+  // scrolling like Write: for text that comes from files (a name holding a
+  // line feed shows the line feed's glyph; it does not move the cursor).
+  void WriteGlyphs(std::string_view text);
 
   void SetTextColor(int color);       // 0..15, bit 7 blink kept
   void SetBackground(int color);      // 0..7
@@ -80,6 +84,7 @@ class TextScreen {
   std::uint64_t Revision() const { return revision_; }
 
  private:
+  void PutGlyph(std::uint8_t ch);
   void NewLine();
   void ScrollWindowUp();
 

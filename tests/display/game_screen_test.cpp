@@ -111,6 +111,21 @@ TEST_F(GameScreenTest, ValuesThatLeaveTheUnderscoresOrTakeMoreRoom) {
   }
 }
 
+// Names come from files: a control byte in one (a line feed, a carriage
+// return, a backspace, a bell) shows as its glyph in the name's place and
+// never moves the cursor, so the form stays whole.
+TEST_F(GameScreenTest, ControlBytesInStoredNamesShowAsGlyphs) {
+  const std::string feeds(15, '\n');
+  const std::string mixed("A\rB\bC\aD\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n", 24);
+  t.Run.SheetBuffer.OwnerLastName = feeds;
+  Game(1).Team1Name = mixed;
+  ShowGame(t.Run, 1);
+  EXPECT_EQ(Row(S(), 1, 12, 70), "*****     The TOLVAR Football Game Display Screen     *****");
+  EXPECT_EQ(Row(S(), 3, 31, 45), feeds);
+  EXPECT_EQ(Row(S(), 9, 14, 37), mixed);
+  EXPECT_EQ(Row(S(), 9, 50, 66), "Score Team 1:  0_");
+}
+
 TEST_F(GameScreenTest, NoGamesShowZeroCountsAndNoScoresShowZeros) {
   t.Run.SheetBuffer.GameCount = 0;
   Game(1).GamePicked = 1;  // beyond the game count: not counted
