@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fuzz_support.hpp"
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "listings/blank_sheet.hpp"
 #include "results/weekly_calculation.hpp"
 #include "support/test_program.hpp"

@@ -11,7 +11,7 @@
 
 #include "screen/input.hpp"
 #include "screen/keys.hpp"
-#include "shell/program.hpp"
+#include "pool/program.hpp"
 #include "support/scripted_backend.hpp"
 
 // A failed check aborts, so libFuzzer keeps the input that broke it. Not

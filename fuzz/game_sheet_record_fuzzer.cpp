@@ -6,11 +6,11 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
 #include "listings/picks_listing.hpp"
-#include "picks/game_screen.hpp"
-#include "picks/pick_rules.hpp"
+#include "display/game_screen.hpp"
+#include "pool/pick_rule.hpp"
 #include "results/weekly_calculation.hpp"
 #include "support/test_program.hpp"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "participants/participant_file.hpp"
+#include "pool/participant_file.hpp"
 #include "participants/participant_lookup.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/participant_record.hpp"
 #include "results/year_to_date.hpp"
 #include "support/test_program.hpp"
 

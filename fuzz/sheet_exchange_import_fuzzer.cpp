@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "fuzz_support.hpp"
-#include "gamedays/day_file.hpp"
-#include "gamedays/game_sheet_record.hpp"
-#include "participants/participant_record.hpp"
+#include "pool/day_file.hpp"
+#include "pool/game_sheet_record.hpp"
+#include "pool/participant_record.hpp"
 #include "participants/sheet_exchange.hpp"
 #include "screen/format.hpp"
 #include "support/test_program.hpp"

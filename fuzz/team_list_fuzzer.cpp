@@ -6,6 +6,7 @@
 
 #include "fuzz_support.hpp"
 #include "gamedays/team_selection.hpp"
+#include "pool/team_list.hpp"
 #include "support/test_program.hpp"
 
 using namespace tolvar;

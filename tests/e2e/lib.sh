@@ -127,13 +127,14 @@ e2e_write_wrapper() {
   mkdir -p "$E2E_OUT" || e2e_fail "cannot make $E2E_OUT"
   local log="log_path=$E2E_DIR/sanitizer"
   local asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}$log" ubsan="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}$log"
+  local lsan="${LSAN_OPTIONS:-}"
   cat >"$E2E_DIR/bin/${1:-tolvar}" <<EOF
 #!/bin/sh
 # A Ctrl-C or Ctrl-\ meant for the program must not end this script
 # before it notes the exit code; no core files in the data directory.
 trap : INT QUIT
 ulimit -c 0
-export ASAN_OPTIONS='$asan' UBSAN_OPTIONS='$ubsan'
+export ASAN_OPTIONS='$asan' UBSAN_OPTIONS='$ubsan' LSAN_OPTIONS='$lsan'
 rm -f "$E2E_OUT/pid" "$E2E_OUT/rc" "$E2E_OUT/stty.before" "$E2E_OUT/stty.after"
 stty -a >"$E2E_OUT/stty.before"
 sh -c 'echo \$\$ >"\$1.tmp" && mv "\$1.tmp" "\$1" && exec "\$2"' sh "$E2E_OUT/pid" "$E2E_TOLVAR"

@@ -38,6 +38,8 @@ log=$E2E_DIR/strace.log
 traced=$E2E_DIR/tolvar-traced
 cat >"$traced" <<TRACED || e2e_fail "cannot write $traced"
 #!/bin/sh
+# A sanitized build cannot look for leaks under ptrace; its other checks stay.
+export ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0"
 exec strace -f -qq -e trace=read,write -e signal=none -s 4096 -o "$log" "$E2E_TOLVAR"
 TRACED
 chmod +x "$traced"
