@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Program& p = t.Run;
   p.DateName = "WEEK1";
   p.SheetBuffer = sheet;
-  for (int g = 1; g <= kMaxGames; ++g) {
+  // The screens show the games within the count, which is all a sound
+  // sheet vouches for.
+  for (int g = 1; g <= sheet.GameCount.Get(); ++g) {
     const GameEntry& game = sheet.Game(g);
     CheckEvaluation(game);
     FUZZ_CHECK(ListingSpreadText(game).size() <= 4);

@@ -18,7 +18,7 @@ using namespace tolvar;
 namespace {
 
 // Every record as read through RecordBuffer is the file's bytes; a sound
-// record's strings are their length bytes long. Returns whether all are sound.
+// record's names are their length bytes long. Returns whether all are sound.
 bool CheckEveryRecord(Program& p, const std::string& file) {
   bool allSound = true;
   for (long i = 0; i < ParticipantCount(p); ++i) {
@@ -27,7 +27,7 @@ bool CheckEveryRecord(Program& p, const std::string& file) {
     FUZZ_CHECK(std::memcmp(&r, file.data() + i * sizeof r, sizeof r) == 0);
     if (IsParticipantSound(r)) {
       FUZZ_CHECK(r.LastName.Str().size() == r.LastName.Length);
-      FUZZ_CHECK(r.ExtraInfo2.Str().size() == r.ExtraInfo2.Length);
+      FUZZ_CHECK(r.FirstName.Str().size() == r.FirstName.Length);
     } else {
       allSound = false;
     }
