@@ -63,10 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(CloseDayFile(p));
   t.Keys.Clear();
 
-  bool allSound = !sound.empty();
-  for (bool s : sound) allSound = allSound && s;
-  GameSheetRecord blank;
+  // The date prompt takes only a day file that starts with its game blank.
+  GameSheetRecord blank{};
   if (!sound.empty()) std::memcpy(&blank, file.data(), sizeof blank);
+  const bool isDay =
+      !sound.empty() && blank.OwnerLastName.IsValid() && blank.OwnerLastName.Str() == kBlankOwnerName;
+  bool allSound = isDay;
+  for (bool s : sound) allSound = allSound && s;
 
   // Each printout takes the date, then shows exactly one box: the printout
   // made, or the reason it was not.
@@ -76,14 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PrintWeeklySummary(p);
   FUZZ_CHECK(t.Keys.Remaining() == 0);
   const std::string afterSummary = t.Printed();
-  // The summary is printed only when every sheet is sound and every game of
-  // the blank has its scores.
+  // The summary is printed only from a day file whose every sheet is sound
+  // and every game of the blank has its scores.
   FUZZ_CHECK(afterSummary.empty() == !(allSound && AllScored(blank)));
 
   t.Keys.Line(kDate).Type(" ");
   PrintBlankSheet(p);
   FUZZ_CHECK(t.Keys.Remaining() == 0);
-  FUZZ_CHECK((t.Printed().size() > afterSummary.size()) == (!sound.empty() && sound[0]));
+  FUZZ_CHECK((t.Printed().size() > afterSummary.size()) == (isDay && sound[0]));
 
   // Reading and printing never change the day file.
   FUZZ_CHECK(t.FileBytes(name) == file);
