@@ -19,11 +19,17 @@ prefix=$E2E_DIR/prefix
 cmake --install "$build" --prefix "$prefix" >"$E2E_DIR/install.log" 2>&1 ||
   e2e_fail "cmake --install failed: $(cat "$E2E_DIR/install.log")"
 [[ -x $prefix/bin/tolvar && -f $prefix/share/tolvar/teams.col ]] || e2e_fail "the install lacks bin/tolvar or share/tolvar/teams.col"
-for path in "$source_dir" "$build"; do
-  if grep -qaF -- "$path" "$prefix/bin/tolvar"; then
-    e2e_fail "the installed program holds the build machine's path $path"
-  fi
-done
+# A sanitized build names its source files in the checks it carries, for
+# its reports; only a plain build is held to naming no path.
+if grep -q '^TOLVAR_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+  e2e_log "a sanitized build: the installed program's paths are not checked"
+else
+  for path in "$source_dir" "$build"; do
+    if grep -qaF -- "$path" "$prefix/bin/tolvar"; then
+      e2e_fail "the installed program holds the build machine's path $path"
+    fi
+  done
+fi
 
 E2E_TOLVAR=$prefix/bin/tolvar
 e2e_write_wrapper
