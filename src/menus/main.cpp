@@ -1,8 +1,9 @@
 // tolvar: the football pool program. Runs in the current directory, which
 // holds the pool's files; the arguments are read in command_line.cpp.
 // `--fill FILE` runs the game display screen on an exchange file instead of
-// the menus.
+// the menus. TOLVAR_PRINTER names a command that printouts are piped to.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -76,7 +77,10 @@ int RunMenus(const std::filesystem::path& poolFolder) {
     std::fprintf(stderr, "tolvar: %s\n", error.c_str());
     return 1;
   }
-  return RunOnTerminal(poolFolder, true, tolvar::RunProgram);
+  return RunOnTerminal(poolFolder, true, [](tolvar::Program& program) {
+    if (const char* command = std::getenv("TOLVAR_PRINTER")) program.PrintCommand.Set(command);
+    return tolvar::RunProgram(program);
+  });
 }
 
 }  // namespace
