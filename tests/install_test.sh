@@ -1,5 +1,6 @@
 # `cmake --install` puts the program in bin/ and its manual page in
-# share/man/man1/, and the page reads without a warning from groff.
+# share/man/man1/, the page reads without a warning from groff, and
+# `tolvar --help` points to it.
 #
 # Usage: bash install_test.sh SOURCE_DIR BUILD_DIR
 set -u
@@ -24,4 +25,6 @@ for word in NAME SYNOPSIS "THE POOL FOLDER" OPTIONS KEYS ENVIRONMENT "EXIT STATU
   players.fb LPT1 --fill --csv TOLVAR_PRINTER F10; do
   grep -qF -- "$word" <<<"$text" || fail "the manual page does not mention $word"
 done
+# The installed program points to its page.
+"$prefix/bin/tolvar" --help | grep -qF "tolvar(1)" || fail "tolvar --help does not point to tolvar(1)"
 echo "PASS: installed with its manual page"

@@ -115,6 +115,11 @@ bool WeeklyCsv(const std::filesystem::path& dir, std::string_view dateName, Repo
     return false;
   }
   const std::string name = DayFileNameFor(date);
+  // The date name PLAYERS would reach players.fb, whatever the case.
+  if (const std::string problem = DayFileNameProblem(dir, date); !problem.empty()) {
+    error = problem.find(name) == std::string::npos ? name + ": " + problem : problem;
+    return false;
+  }
   RecordFile file;
   if (!OpenPoolFile(dir, name, sizeof(GameSheetRecord), file, "day file", error)) return false;
   if (file.RecordCount() < 1) {
