@@ -1,5 +1,6 @@
 #include "screen/printer_command.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -120,6 +121,7 @@ std::string PrinterCommand::Text() const {
 
 bool PrinterCommand::Send(Report& report) {
   error_.clear();
+  output_.clear();
   if (!report.Ok()) {
     error_ = report.Error();
     return false;
@@ -196,7 +198,7 @@ bool PrinterCommand::Send(Report& report) {
                              : report.Error();
   }
   if (error_.empty()) return true;
-  if (!said.empty()) error_ += " (" + said + ")";
+  output_ = said;
   return false;
 }
 
@@ -211,15 +213,16 @@ bool PrintThroughCommand(Host& host, Report& report) {
     ClosePopup(host);
     return true;
   }
-  const std::string failure = Cut(host.PrintCommand.LastError());
+  // One row each, cut to the box: the problem box has four.
+  const std::string failed = Cut("Printing with " + host.PrintCommand.Text() + " failed:");
+  const std::string why = Cut(host.PrintCommand.LastError());
   if (host.Printer.Print(report)) {
-    ShowProblem(host, {"The printer command " + command + " failed:", failure,
-                       "The printout was added to the file " + host.Printer.Path().filename().string(),
-                       "in this folder instead."});
+    ShowProblem(host, {failed, why, Cut(host.PrintCommand.LastOutput()),
+                       Cut("It was added to the file " + host.Printer.Path().filename().string() +
+                           " in this folder instead.")});
     return true;
   }
-  ShowProblem(host, {"The printer command " + command + " failed:", failure,
-                     "Nor could it be added to the printer file:", Cut(host.Printer.LastError())});
+  ShowProblem(host, {failed, why, "Nor could it be added to the printer file:", Cut(host.Printer.LastError())});
   return false;
 }
 

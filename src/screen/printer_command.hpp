@@ -30,10 +30,13 @@ class PrinterCommand {
   // printout, or ended with a non-zero status or by a signal.
   bool Send(Report& report);
   const std::string& LastError() const { return error_; }
+  // The last line the command wrote itself when it failed ("" when none).
+  const std::string& LastOutput() const { return output_; }
 
  private:
   std::vector<std::string> words_;
   std::string error_;
+  std::string output_;
 };
 
 // Sends the report to the host's printer command and says so in a box;

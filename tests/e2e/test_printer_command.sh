@@ -63,9 +63,10 @@ grep -q "SMITH/" "$E2E_DIR/lp.input" && grep -q "JONES/" "$E2E_DIR/lp.input" ||
 e2e_wait_prompt 10
 e2e_run_tolvar "TOLVAR_PRINTER='failing-lp -d office' tolvar"
 e2e_reach_main_menu
-print_year_to_date "The printer command failing-lp -d office failed:"
+print_year_to_date "Printing with failing-lp -d office failed:"
 e2e_wait_for "failing-lp ended with status 1"
-e2e_wait_for "The printout was added to the file LPT1"
+e2e_wait_for "lp: The printer or class does not exist."
+e2e_wait_for "It was added to the file LPT1 in this folder instead."
 e2e_send Space
 e2e_wait_for "F10:Exit TOLVAR"
 e2e_send F10

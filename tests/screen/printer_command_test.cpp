@@ -77,14 +77,14 @@ TEST_F(PrinterCommandTest, TheCommandGetsItsWordsAsTheyStandAndThePrintoutWhole)
 
 TEST_F(PrinterCommandTest, FailuresAreReported) {
   struct Case {
-    std::string command, message;
+    std::string command, message, output;
   };
   const std::vector<Case> cases = {
-      {"failing-lp -d office", "failing-lp ended with status 3 (lp: The printer or class does not exist.)"},
-      {"no-such-lp -d office", "cannot start no-such-lp: No such file or directory"},
+      {"failing-lp -d office", "failing-lp ended with status 3", "lp: The printer or class does not exist."},
+      {"no-such-lp -d office", "cannot start no-such-lp: No such file or directory", ""},
       // Stops before reading a printout bigger than a pipe holds: no
       // SIGPIPE ends this program.
-      {"deaf-lp", "deaf-lp did not take the whole printout: Broken pipe"},
+      {"deaf-lp", "deaf-lp did not take the whole printout: Broken pipe", ""},
   };
   for (const Case& c : cases) {
     PrinterCommand command;
@@ -93,6 +93,7 @@ TEST_F(PrinterCommandTest, FailuresAreReported) {
     report += std::string(1 << 20, 'x');
     EXPECT_FALSE(command.Send(report)) << c.command;
     EXPECT_EQ(command.LastError(), c.message);
+    EXPECT_EQ(command.LastOutput(), c.output);
   }
   sigset_t blocked;
   pthread_sigmask(SIG_SETMASK, nullptr, &blocked);
@@ -114,9 +115,10 @@ TEST_F(PrinterCommandTest, WhenTheCommandFailsThePrintoutGoesToThePrinterFileAnd
   t.Keys.Enter();
   EXPECT_TRUE(PrintReport(t.Run, "THE PRINTOUT\n\f\n"));
   EXPECT_EQ(t.Printed(), "THE PRINTOUT\n\f\n");
-  EXPECT_TRUE(t.Keys.WasShown("The printer command failing-lp -d office failed:"));
+  EXPECT_TRUE(t.Keys.WasShown("Printing with failing-lp -d office failed:"));
   EXPECT_TRUE(t.Keys.WasShown("failing-lp ended with status 3"));
-  EXPECT_TRUE(t.Keys.WasShown("The printout was added to the file LPT1"));
+  EXPECT_TRUE(t.Keys.WasShown("lp: The printer or class does not exist."));
+  EXPECT_TRUE(t.Keys.WasShown("It was added to the file LPT1 in this folder instead."));
   EXPECT_EQ(t.Run.Popups.Depth(), 0u);
 }
 
