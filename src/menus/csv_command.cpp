@@ -58,7 +58,7 @@ std::string Damaged(long record, std::string_view file) {
 bool OpenPoolFile(const std::filesystem::path& dir, std::string_view name, std::size_t recordSize,
                   RecordFile& file, std::string_view what, std::string& error) {
   if (!DataFileExists(dir, name)) {
-    error = "there is no " + std::string(what) + " " + std::string(name) + " in " + dir.string();
+    error = "there is no " + std::string(what) + " " + std::string(name) + " in this folder";
     return false;
   }
   if (file.OpenExisting(dir, name, recordSize)) return true;
@@ -111,7 +111,7 @@ std::string CsvField(std::string_view text) {
 bool WeeklyCsv(const std::filesystem::path& dir, std::string_view dateName, Report& out, std::string& error) {
   const std::string date = UpperCase(dateName);
   if (!IsDateName(date)) {
-    error = "\"" + std::string(dateName) + "\" is not a date name (1 to 8 characters, no blanks, periods or slashes)";
+    error = "\"" + date + "\" is not a date name (1 to 8 characters, no blanks, periods or slashes)";
     return false;
   }
   const std::string name = DayFileNameFor(date);
@@ -131,8 +131,8 @@ bool WeeklyCsv(const std::filesystem::path& dir, std::string_view dateName, Repo
   const int gameCount = sheet.GameCount.Get();
   if (const auto game = FirstGameWithoutScores(sheet, gameCount)) {
     const GameEntry& entry = sheet.Game(*game);
-    error = "game " + std::to_string(*game) + " of " + name + " (" + Cp437ToUtf8(entry.Team1Name.Str()) + " & " +
-            Cp437ToUtf8(entry.Team2Name.Str()) + ") has no scores yet";
+    error = "game " + std::to_string(*game) + " of " + name + " (" + entry.Team1Name.Str() + " & " +
+            entry.Team2Name.Str() + ") has no scores yet";
     return false;
   }
   // The weekly summary's own count, against this blank.
@@ -172,8 +172,11 @@ int RunCsvCommand(const std::filesystem::path& dir, std::string_view kind, std::
   Report table;
   std::string error;
   bool made = false;
+  // The date as a name of the screen's: a date name WÖCHE1 finds the day
+  // file the menus made for it. A character the screen lacks is no date.
+  const std::string date = Utf8TextToCp437(dateName, '\x7F');
   if (kind == "weekly" && dateName.empty()) error = "--csv weekly needs the DATE of the day";
-  else if (kind == "weekly") made = WeeklyCsv(dir, dateName, table, error);
+  else if (kind == "weekly") made = WeeklyCsv(dir, date, table, error);
   else if (kind == "season") made = SeasonCsv(dir, table, error);
   else error = "--csv takes weekly DATE or season, not \"" + std::string(kind) + "\"";
   if (made) {
@@ -182,7 +185,8 @@ int RunCsvCommand(const std::filesystem::path& dir, std::string_view kind, std::
     if (written && std::fflush(out) == 0) return 0;
     error = "cannot write the table to standard output";
   }
-  std::fprintf(err, "tolvar: %s\n", error.c_str());
+  // The message holds names as the pool stores them (code page 437).
+  std::fprintf(err, "tolvar: %s\n", Cp437ToUtf8(error).c_str());
   return 2;
 }
 

@@ -71,7 +71,13 @@ bool ReadExchangeSheetFile(const fs::path& path, ExchangeSheetFile& file, std::s
   std::error_code ec;
   const fs::path absolute = fs::absolute(path, ec);
   file.Folder = absolute.parent_path();
-  file.Name = absolute.filename().string();
+  // The file layer takes names as the screen shows them (code page 437); a
+  // name on disk that does not come back the same could not be saved into.
+  file.Name = ShownFileName(absolute);
+  if (DiskFileName(file.Name) != absolute.filename().string()) {
+    error = path.string() + " cannot be filled: its name has characters the TOLVAR screen does not show";
+    return false;
+  }
   RecordFile records;
   if (!records.OpenExisting(file.Folder, file.Name, sizeof(GameSheetRecord))) {
     error = records.LastError();

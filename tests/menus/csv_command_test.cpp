@@ -172,6 +172,25 @@ TEST(CsvCommand, SeasonRowsAreTheActiveParticipantsWithTheYearToDateFigures) {
   EXPECT_EQ(FiguresOf(rows[2]), printed.at("JONES"));
 }
 
+// Names on the screen are code page 437 and UTF-8 on disk and in the
+// shell: a date typed as WÖCHE1 in the shell finds the day the menus made
+// for WÖCHE1, and a team name in a message comes out in UTF-8.
+TEST(CsvCommand, DatesAndMessagesBeyondAsciiAreUtf8) {
+  TestProgram t;
+  std::vector<GameSpec> games = {{"M\x9A" "NCHEN", "K\x99LN", 'P', 1, 3, 21, 7}};
+  MakeDay(t, "W\x99" "CHE1.FB", games, {"SMITH"});
+  ASSERT_TRUE(std::filesystem::exists(t.Dir / "W\xC3\x96" "CHE1.FB"));
+  const CsvRun found = RunCsv(t, "weekly", "w\xC3\x96" "che1");
+  EXPECT_EQ(found.Status, 0) << found.Err;
+  EXPECT_EQ(Rows(found.Out).size(), 2u);
+
+  games[0].Scored = false;
+  MakeDay(t, "W\x99" "CHE2.FB", games, {"SMITH"});
+  const CsvRun refused = RunCsv(t, "weekly", "W\xC3\x96" "CHE2");
+  EXPECT_EQ(refused.Status, 2);
+  EXPECT_EQ(refused.Err, "tolvar: game 1 of W\xC3\x96" "CHE2.FB (M\xC3\x9C" "NCHEN & K\xC3\x96" "LN) has no scores yet\n");
+}
+
 TEST(CsvCommand, FieldsAreQuotedAsRfc4180AndInUtf8) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"SMITH", "SMITH"},
@@ -205,15 +224,17 @@ TEST(CsvCommand, RefusalsAreOneLineOnStandardErrorWithStatus2AndNothingOnStandar
     std::string kind, date, message;
   };
   const std::vector<Case> cases = {
-      {"weekly", "week9", "there is no day file WEEK9.FB in "},
+      {"weekly", "week9", "there is no day file WEEK9.FB in this folder"},
       {"weekly", "noscore", "game 1 of NOSCORE.FB (BEARS & LIONS) has no scores yet"},
       {"weekly", "broken", "record 1 of BROKEN.FB is damaged or was not written by TOLVAR"},
       {"weekly", "empty", "EMPTY.FB in this folder is not a day file"},
-      {"weekly", "a.b", "\"a.b\" is not a date name"},
+      {"weekly", "a.b", "\"A.B\" is not a date name"},
+      // The euro sign is not on the screen: no date name holds it.
+      {"weekly", "week\xE2\x82\xAC", "\"WEEK\xE2\x8C\x82\" is not a date name"},
       {"weekly", "players", "PLAYERS.FB: Invalid File Name - it names the PLAYER file"},
       {"weekly", "", "--csv weekly needs the DATE of the day"},
       {"monthly", "", "--csv takes weekly DATE or season, not \"monthly\""},
-      {"season", "", "there is no participant file players.fb in "},
+      {"season", "", "there is no participant file players.fb in this folder"},
   };
   for (const Case& c : cases) {
     const CsvRun run = RunCsv(t, c.kind, c.date);

@@ -112,6 +112,28 @@ TEST_F(FillCommand, AFailedSaveIsShownAndLeavesTheFileAsItWas) {
   EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
+// On disk names are UTF-8, on the screen code page 437: a name that has
+// its characters (jöe.xch) is saved into under that name; one that has
+// not would be saved under another name, and is refused.
+TEST_F(FillCommand, ANameBeyondAsciiIsSavedIntoWhereTheScreenHasItsCharacters) {
+  const std::string bytes = t.FileBytes("bob.xch");
+  t.WriteFile("j\xC3\xB6" "e.xch", bytes);
+  ExchangeSheetFile file;
+  std::string error;
+  ASSERT_TRUE(ReadExchangeSheetFile(t.Dir / "j\xC3\xB6" "e.xch", file, error)) << error;
+  EXPECT_EQ(file.Name, "j\x94" "e.xch");
+  t.Keys.Scan(scan::Down).Scan(scan::F5).Char('P').Char('N').Line("1").Char('Y').Scan(scan::F10);
+  EXPECT_TRUE(FillExchangeSheet(t.Run, file));
+  EXPECT_NE(t.FileBytes("j\xC3\xB6" "e.xch"), bytes);
+
+  const std::string cyrillic = "\xD1\x84.xch";
+  t.WriteFile(cyrillic, bytes);
+  EXPECT_FALSE(ReadExchangeSheetFile(t.Dir / cyrillic, file, error));
+  EXPECT_NE(error.find("its name has characters the TOLVAR screen does not show"), std::string::npos) << error;
+  EXPECT_EQ(t.FileBytes(cyrillic), bytes);
+  EXPECT_EQ(FilesIn(t.Dir), (std::set<std::string>{"bob.xch", "j\xC3\xB6" "e.xch", cyrillic, "LPT1"}));
+}
+
 TEST_F(FillCommand, WhatIsNoExchangeFileIsRefusedUntouched) {
   GameSheetRecord badCount = sheet;
   badCount.GameCount = 21;
