@@ -1,12 +1,13 @@
 # tolvar --csv without a terminal (no TERM, standard input closed): the
 # weekly table of a day and the season table on standard output, a refusal
 # as one line on standard error with status 2, and the pool folder exactly
-# as it was, with no file added.
+# as it was, with no file added; also while a run of the menus has the
+# folder.
 #
 # Usage: bash test_csv.sh path/to/tolvar
 source "$(dirname -- "${BASH_SOURCE[0]}")/lib.sh"
 
-e2e_setup "${1:-}" 30
+e2e_setup "${1:-}" 60
 command -v python3 >/dev/null 2>&1 || e2e_fail "python3 is not installed"
 
 python3 - "$E2E_DATA" <<'EOF' || e2e_fail "cannot write the pool"
@@ -54,4 +55,15 @@ run --csv weekly week2
   e2e_fail "unexpected message: $(cat "$E2E_DIR/stderr")"
 
 [[ $(state) == "$before" ]] || e2e_fail "the pool folder changed"
+
+# A run of the menus holds the folder's lock; the table is still made, and
+# the run goes on.
+e2e_start_terminal tmux-256color
+e2e_run_tolvar
+e2e_reach_main_menu
+run --csv season
+[[ $RC == 0 && $(cat "$E2E_DIR/stdout") == "$expected" ]] ||
+  e2e_fail "--csv season beside a run: status $RC, $(cat "$E2E_DIR/stderr")"
+e2e_send F10
+e2e_expect_exit 0 10
 e2e_pass "--csv weekly and season without a terminal, a refusal on standard error, nothing written"
