@@ -92,6 +92,8 @@ bool ReadExchangeSheetFile(const fs::path& path, ExchangeSheetFile& file, std::s
   }
   std::string problem = ExchangeRecordsProblem(file.Sheet, file.Origin);
   if (problem.empty() && !IsSheetSound(file.Origin)) problem = "its record 1 is damaged or not written by TOLVAR.";
+  // A day of one participant is two sheets long too; it starts with the blank.
+  if (problem.empty() && file.Sheet.OwnerLastName.Str() == kBlankOwnerName) problem = "it starts with a game blank.";
   if (!problem.empty()) {
     if (problem.ends_with('.')) problem.pop_back();
     error = path.string() + " is not an exchange file: " + problem;

@@ -139,6 +139,9 @@ TEST_F(FillCommand, WhatIsNoExchangeFileIsRefusedUntouched) {
   badCount.GameCount = 21;
   GameSheetRecord noDay = origin;
   noDay.OwnerLastName = "SMITH";
+  // A day file of one participant whose owner name looks like a day's.
+  GameSheetRecord dayBlank = sheet;
+  dayBlank.OwnerLastName = kBlankOwnerName;
   GameSheetRecord badOrigin = origin;
   badOrigin.Game(2).Team1Name.Length = 40;  // a length above the field's 25
   struct Case {
@@ -153,6 +156,7 @@ TEST_F(FillCommand, WhatIsNoExchangeFileIsRefusedUntouched) {
       {Bytes(badCount) + Bytes(origin), "is not an exchange file: its sheet is damaged or not written by TOLVAR"},
       {Bytes(sheet) + Bytes(noDay), "is not an exchange file: it does not name the day file of a date"},
       {Bytes(sheet) + Bytes(badOrigin), "is not an exchange file: its record 1 is damaged"},
+      {Bytes(dayBlank) + Bytes(origin), "is not an exchange file: it starts with a game blank"},
   };
   for (const Case& c : cases) {
     Write(c.bytes);
