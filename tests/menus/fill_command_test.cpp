@@ -7,10 +7,12 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "screen/data_files.hpp"
 #include "screen/keys.hpp"
 #include "support/day_fixture.hpp"
 
@@ -80,13 +82,34 @@ TEST_F(FillCommand, PicksGoIntoRecord0AndEverythingElseStays) {
   EXPECT_EQ(t.FileBytes("LPT1"), "");
 }
 
+// The writes the file layer makes while `run` runs.
+int WritesDuring(const std::function<void()>& run) {
+  int writes = 0;
+  SetWriteFault([&writes] {
+    ++writes;
+    return false;
+  });
+  run();
+  SetWriteFault(nullptr);
+  return writes;
+}
+
 TEST_F(FillCommand, PageKeysSaveAndStayOnTheSheet) {
   ExchangeSheetFile file;
   std::string error;
   ASSERT_TRUE(ReadExchangeSheetFile(File(), file, error)) << error;
-  // Game 2: no spread, team 2 to win; PgDn keeps to this one sheet.
-  t.Keys.Scan(scan::Down).Scan(scan::F5).Char('P').Char('N').Line("2").Char('Y').Scan(scan::PgDn).Scan(scan::F10);
-  EXPECT_TRUE(FillExchangeSheet(t.Run, file));
+  const int oneSave = WritesDuring([&] {
+    t.Keys.Scan(scan::F10);
+    EXPECT_TRUE(FillExchangeSheet(t.Run, file));
+  });
+  ASSERT_GT(oneSave, 0);
+  // Game 2: no spread, team 2 to win; PgDn saves and keeps to this one
+  // sheet, F10 saves again.
+  const int writes = WritesDuring([&] {
+    t.Keys.Scan(scan::Down).Scan(scan::F5).Char('P').Char('N').Line("2").Char('Y').Scan(scan::PgDn).Scan(scan::F10);
+    EXPECT_TRUE(FillExchangeSheet(t.Run, file));
+  });
+  EXPECT_EQ(writes, 2 * oneSave);
   GameSheetRecord expected = sheet;
   Pick(expected, 2, 2, 0);
   EXPECT_EQ(t.FileBytes("bob.xch").substr(0, kSheet), Bytes(expected));
@@ -95,6 +118,32 @@ TEST_F(FillCommand, PageKeysSaveAndStayOnTheSheet) {
   ASSERT_GE(screens.size(), 2u);
   EXPECT_NE(screens.back().find("Game  1   of  3"), std::string::npos) << screens.back();
   EXPECT_NE(screens.back().find("Already Picked is  1  out of  3"), std::string::npos) << screens.back();
+}
+
+TEST_F(FillCommand, AFailedSaveCanBeTriedAgain) {
+  ExchangeSheetFile file;
+  std::string error;
+  ASSERT_TRUE(ReadExchangeSheetFile(File(), file, error)) << error;
+  const std::string before = t.FileBytes("bob.xch");
+  // The first write of the first save fails as on a full disk; the box,
+  // then Y to try again.
+  int writes = 0;
+  std::string afterFailure;
+  SetWriteFault([&] {
+    if (++writes == 2) afterFailure = t.FileBytes("bob.xch");
+    return writes == 1;
+  });
+  t.Keys.Scan(scan::Down).Scan(scan::F5).Char('P').Char('N').Line("2").Char('Y').Scan(scan::F10);
+  t.Keys.Enter().Char('Y');
+  const bool saved = FillExchangeSheet(t.Run, file);
+  SetWriteFault(nullptr);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  EXPECT_TRUE(t.Keys.WasShown("The picks could not be saved in bob.xch:"));
+  EXPECT_EQ(afterFailure, before) << "the failed save left the file as it was";
+  GameSheetRecord expected = sheet;
+  Pick(expected, 2, 2, 0);
+  EXPECT_EQ(t.FileBytes("bob.xch").substr(0, kSheet), Bytes(expected));
 }
 
 TEST_F(FillCommand, AFailedSaveIsShownAndLeavesTheFileAsItWas) {
