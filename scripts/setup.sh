@@ -2,14 +2,15 @@
 # Installs what building and testing TOLVAR needs on Debian (and Ubuntu):
 # the compiler, CMake, ncursesw, GoogleTest, Google Benchmark, and tmux and
 # python3 for the end-to-end tests, strace for the one that counts the
-# writes to the terminal, and clang with its sanitizer and libFuzzer
-# runtimes (and llvm-symbolizer for readable reports) for the sanitized
-# build and the fuzz targets. Installs only what is missing; as root
-# it runs apt-get itself, otherwise it prints the line to run.
+# writes to the terminal, groff for the manual page check, and clang with
+# its sanitizer and libFuzzer runtimes (and llvm-symbolizer for readable
+# reports) for the sanitized build and the fuzz targets. Installs only
+# what is missing; as root it runs apt-get itself, otherwise it prints the
+# line to run.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux python3 strace
-          ncurses-base ncurses-term locales clang libclang-rt-14-dev llvm)
+          ncurses-base ncurses-term locales groff-base clang libclang-rt-14-dev llvm)
 
 missing=()
 for p in "${packages[@]}"; do

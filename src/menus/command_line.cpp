@@ -1,7 +1,10 @@
 #include "menus/command_line.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
+
+#include "menus/csv_command.hpp"
 
 #ifndef TOLVAR_VERSION
 #error "TOLVAR_VERSION comes from the project version in CMakeLists.txt"
@@ -23,6 +26,17 @@ constexpr Option kOptions[] = {
      [](CommandLine& line, std::string_view) { line.What = CommandLine::Action::Help; }},
     {"--version", "", "show the version and end",
      [](CommandLine& line, std::string_view) { line.What = CommandLine::Action::Version; }},
+    {"--fill", "FILE", "fill in the picks of the exchange file FILE",
+     [](CommandLine& line, std::string_view file) {
+       line.What = CommandLine::Action::Fill;
+       line.FillFile = file;
+     }},
+    // The date of weekly is the word after it (ParseCommandLine takes it).
+    {"--csv", "weekly DATE|season", "print a day's results or the season as CSV",
+     [](CommandLine& line, std::string_view kind) {
+       line.What = CommandLine::Action::Csv;
+       line.CsvKind = kind;
+     }},
 };
 
 const Option* FindOption(std::string_view name) {
@@ -51,6 +65,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     }
     const Option* option = FindOption(name);
     if (option == nullptr) return Refused("unknown argument \"" + std::string(args[i]) + "\"");
+    // One table or one fill per run.
+    const bool isTask = option->Name == "--fill" || option->Name == "--csv";
+    if (isTask && (line.What == CommandLine::Action::Fill || line.What == CommandLine::Action::Csv)) {
+      return Refused(std::string(name) + " cannot be given with another --fill or --csv");
+    }
     if (option->ValueName.empty()) {
       if (value) return Refused(std::string(name) + " takes no value");
     } else if (!value) {
@@ -58,6 +77,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       value = args[++i];
     }
     option->Apply(line, value.value_or(""));
+    if (option->Name == "--csv") {
+      if (line.CsvKind == "weekly") {
+        if (i + 1 == args.size()) return Refused("--csv weekly needs the DATE of the day");
+        line.CsvDate = args[++i];
+      } else if (line.CsvKind != "season") {
+        return Refused("--csv takes weekly DATE or season, not \"" + line.CsvKind + "\"");
+      }
+    }
   }
   return line;
 }
@@ -82,12 +109,24 @@ std::string UsageText() {
       "F10 for itself, type Escape and then 0 instead.\n"
       "\n"
       "Options:\n";
+  auto left = [](const Option& option) {
+    std::string text = "  " + std::string(option.Name);
+    if (!option.ValueName.empty()) text += " " + std::string(option.ValueName);
+    return text;
+  };
+  std::size_t width = 16;
+  for (const Option& option : kOptions) width = std::max(width, left(option).size() + 2);
   for (const Option& option : kOptions) {
-    std::string left = "  " + std::string(option.Name);
-    if (!option.ValueName.empty()) left += " " + std::string(option.ValueName);
-    left.resize(std::max<std::size_t>(left.size() + 2, 16), ' ');
-    text += left + std::string(option.Help) + "\n";
+    std::string line = left(option);
+    line.resize(width, ' ');
+    text += line + std::string(option.Help) + "\n";
   }
+  text +=
+      "\n"
+      "TOLVAR_PRINTER, when set to a printer command (lp -d office), takes every\n"
+      "printout instead of LPT1.\n"
+      "\n"
+      "The manual page tolvar(1) tells more: man tolvar\n";
   return text;
 }
 
@@ -95,7 +134,10 @@ std::string VersionText() { return std::string("tolvar ") + TOLVAR_VERSION + "\n
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
-  const CommandLine line = ParseCommandLine(args);
+  return AnswerCommandLine(ParseCommandLine(args), out, err);
+}
+
+std::optional<int> AnswerCommandLine(const CommandLine& line, std::FILE* out, std::FILE* err) {
   // An answer that could not be written (standard output closed or on a
   // full disk) ends with status 1, as a failed command does.
   auto print = [](std::FILE* stream, const std::string& text) {
@@ -103,7 +145,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::FILE* out, std:
     return std::fflush(stream) == 0 && written;
   };
   switch (line.What) {
-    case CommandLine::Action::Run: return std::nullopt;
+    case CommandLine::Action::Run:
+    case CommandLine::Action::Fill: return std::nullopt;
+    case CommandLine::Action::Csv: {
+      std::error_code ec;
+      return RunCsvCommand(std::filesystem::current_path(ec), line.CsvKind, line.CsvDate, out, err);
+    }
     case CommandLine::Action::Help: return print(out, UsageText()) ? 0 : 1;
     case CommandLine::Action::Version: return print(out, VersionText()) ? 0 : 1;
     case CommandLine::Action::Refuse: print(err, "tolvar: " + line.Problem + "\n\n" + UsageText()); return 2;

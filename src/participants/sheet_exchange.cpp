@@ -23,8 +23,6 @@ namespace {
 
 // The longest file name the coordinator can type for an exchange file.
 constexpr std::size_t kExchangeNameLength = 25;
-// The longest date name a day file is named after.
-constexpr std::size_t kDateNameLength = 8;
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
@@ -57,22 +55,6 @@ std::string ProtectedFileRole(const Program& program, std::string_view name, std
   }
   if (IsProgramFileName(name)) return "a file of TOLVAR's own";
   return "";
-}
-
-// A day file's name as an exchange file carries it: a date name (1 to 8
-// characters, no blanks, periods, folder separators or control codes)
-// followed by ".FB".
-bool IsDayFileName(std::string_view name) {
-  constexpr std::string_view kExtension = ".FB";
-  if (name.size() <= kExtension.size()) return false;
-  if (!SameNameIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension)) return false;
-  const std::string_view date = name.substr(0, name.size() - kExtension.size());
-  if (date.size() > kDateNameLength) return false;
-  for (char c : date) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b <= ' ' || b == 0x7F || c == '.' || c == '/' || c == '\\') return false;
-  }
-  return true;
 }
 
 // One line typed in a pop-up: the prompt at (4, 3), the answer at the
@@ -123,7 +105,7 @@ bool ReadExchangeFile(Program& program, std::string_view name, GameSheetRecord& 
     ReportUnopenedFile(program, name, file);
     return false;
   }
-  if (file.RecordCount() < 2) {
+  if (file.RecordCount() < kExchangeRecordCount) {
     file.Close();
     ReportUnusableExchangeFile(program, name, "it is shorter than an exchange file of two sheets.");
     return false;
@@ -136,12 +118,8 @@ bool ReadExchangeFile(Program& program, std::string_view name, GameSheetRecord& 
     ShowProblem(program, {"Could not read the file " + std::string(name) + ":", error, "Nothing was changed."});
     return false;
   }
-  if (!origin.OwnerLastName.IsValid() || !IsDayFileName(origin.OwnerLastName.Str())) {
-    ReportUnusableExchangeFile(program, name, "it does not name the day file of a date.");
-    return false;
-  }
-  if (!IsSheetSound(sheet)) {
-    ReportUnusableExchangeFile(program, name, "its sheet is damaged or not written by TOLVAR.");
+  if (const std::string problem = ExchangeRecordsProblem(sheet, origin); !problem.empty()) {
+    ReportUnusableExchangeFile(program, name, problem);
     return false;
   }
   dayFileName = origin.OwnerLastName.Str();
@@ -149,6 +127,14 @@ bool ReadExchangeFile(Program& program, std::string_view name, GameSheetRecord& 
 }
 
 }  // namespace
+
+std::string ExchangeRecordsProblem(const GameSheetRecord& sheet, const GameSheetRecord& origin) {
+  if (!origin.OwnerLastName.IsValid() || !IsDayFileName(origin.OwnerLastName.Str())) {
+    return "it does not name the day file of a date.";
+  }
+  if (!IsSheetSound(sheet)) return "its sheet is damaged or not written by TOLVAR.";
+  return "";
+}
 
 void ExportParticipantSheet(Program& program) {
   FindParticipant(program);

@@ -53,30 +53,30 @@ void ClearPicks(GameEntry& game) {
   game.WinnerPick = 0;
 }
 
-void ShowSheetGame(Program& program, int game) {
+void ShowSheetGame(Program& program, int game, const SheetWalkRules& rules) {
   ShowGame(program, game);
   ShowPicksAndOutcome(program, game);
-  WriteLegend(program, 43, "Page UP/DOWN:Next Person");
+  WriteLegend(program, 43, rules.Legend);
 }
 
 // The P/S/N box for a selected game; S changes the spread though the box
-// does not list it.
-char AskGameChange(Program& program) {
+// does not list it, where the rules allow it.
+char AskGameChange(Program& program, const SheetWalkRules& rules) {
   OpenPopup(program, 14, 10, 52, 7);
   WriteAt(program, 4, 3, "(P)icks - Modify the PICKS");
   WriteAt(program, 4, 5, "(N)one - Don't Modify Anything for this Game");
   program.Screen.SetTextColor(Yellow);
   WriteAt(program, 5, 3, "P");
   WriteAt(program, 5, 5, "N");
-  const char choice = ReadOneOf(program, "PSN");
+  const char choice = ReadOneOf(program, rules.SpreadChanges ? "PSN" : "PN");
   ClosePopup(program);
   return choice;
 }
 
 // The change chosen for game `game`; true when picks were entered, so the
 // display moves on to the next game.
-bool ChangeGame(Program& program, int game) {
-  const char choice = AskGameChange(program);
+bool ChangeGame(Program& program, int game, const SheetWalkRules& rules) {
+  const char choice = AskGameChange(program, rules);
   if (choice == 'S') {
     ChangeSheetSpread(program, game);
     return false;
@@ -113,18 +113,13 @@ SheetKey ReadSheetKey(Program& program) {
   }
 }
 
-// How the coordinator left a sheet.
-struct SheetExit {
-  int Direction = 0;
-  bool EndWalk = false;
-};
+}  // namespace
 
-// The games of the sheet in SheetBuffer, until it is left.
-SheetExit WalkSheet(Program& program) {
+SheetExit WalkSheet(Program& program, const SheetWalkRules& rules) {
   const int gameCount = std::clamp<int>(program.SheetBuffer.GameCount.Get(), 0, kMaxGames);
   int game = 1;
   for (;;) {
-    ShowSheetGame(program, game);
+    ShowSheetGame(program, game, rules);
     switch (ReadSheetKey(program)) {
       case SheetKey::Exit: return {0, true};
       case SheetKey::PageUp: return {program.WalkAllSheets ? -1 : 0, false};
@@ -139,13 +134,11 @@ SheetExit WalkSheet(Program& program) {
           AskYesNo(program);
           if (program.LastKey != 'Y') break;
         }
-        if (ChangeGame(program, game)) game = StepGame(game, 1, gameCount);
+        if (ChangeGame(program, game, rules)) game = StepGame(game, 1, gameCount);
         break;
     }
   }
 }
-
-}  // namespace
 
 void ReviewSheets(Program& program, int startRecord) {
   OpenDayFile(program, program.DayFileName);

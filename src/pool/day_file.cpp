@@ -46,6 +46,23 @@ std::string Program::DateNameProblem(std::string_view dateName) const {
   return DayFileNameProblem(DataDir, dateName);
 }
 
+bool IsDateName(std::string_view name) {
+  constexpr std::size_t kDateNameLength = 8;
+  if (name.empty() || name.size() > kDateNameLength) return false;
+  for (char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b <= ' ' || b == 0x7F || c == '.' || c == '/' || c == '\\') return false;
+  }
+  return true;
+}
+
+bool IsDayFileName(std::string_view name) {
+  constexpr std::string_view kExtension = ".FB";
+  if (name.size() <= kExtension.size()) return false;
+  if (UpperCase(name.substr(name.size() - kExtension.size())) != kExtension) return false;
+  return IsDateName(name.substr(0, name.size() - kExtension.size()));
+}
+
 void InitGameSheet(Program& program) {
   GameSheetRecord& s = program.SheetBuffer;
   s.Reserved0 = 0;

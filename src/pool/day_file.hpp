@@ -26,6 +26,12 @@ inline constexpr std::string_view kNothingPrinted = "Nothing was printed.";
 
 // The day file's name for a date name: OCT21 gives OCT21.FB.
 std::string DayFileNameFor(std::string_view dateName);
+// A date name a day file can be named after: 1 to 8 characters, none of
+// them a blank, a period, a folder separator or a control code.
+bool IsDateName(std::string_view name);
+// A date name followed by ".FB" (in any case), as an exchange file names
+// the day file it came from.
+bool IsDayFileName(std::string_view name);
 
 // Why the day file of `dateName` in `folder` may not be created or read:
 // it would be the participant file or the printer file (in any case of the

@@ -46,13 +46,6 @@ void ShowMissingScores(Program& program, int game, const GameEntry& entry) {
   ClosePopup(program);
 }
 
-// The first game 1..count of the blank whose scores are not in.
-std::optional<int> FirstGameWithoutScores(const GameSheetRecord& blank, int count) {
-  for (int k = 1; k <= count; ++k)
-    if (!blank.Game(k).ScoreEntered) return k;
-  return std::nullopt;
-}
-
 // Scores every sheet of the open day file into the report, the blank
 // already in SheetBuffer. The sheets are read a block at a time and looked
 // at where they lie in the block. False when a sheet could not be read or
@@ -139,6 +132,22 @@ SummaryCounts CountsFrom(std::uint64_t word) {
 }
 
 }  // namespace
+
+std::optional<int> FirstGameWithoutScores(const GameSheetRecord& blank, int count) {
+  for (int k = 1; k <= count; ++k)
+    if (!blank.Game(k).ScoreEntered) return k;
+  return std::nullopt;
+}
+
+std::array<SummaryRatio, 5> SummaryRatios(const SummaryCounts& c) {
+  const long hits = c.CollegeSpreadHits + c.CollegeAbsoluteHits + c.ProSpreadHits + c.ProAbsoluteHits;
+  const long misses = c.CollegeSpreadMisses + c.CollegeAbsoluteMisses + c.ProSpreadMisses + c.ProAbsoluteMisses;
+  return {{{c.CollegeSpreadHits, c.CollegeSpreadHits + c.CollegeSpreadMisses},
+           {c.CollegeAbsoluteHits, c.CollegeAbsoluteHits + c.CollegeAbsoluteMisses},
+           {c.ProSpreadHits, c.ProSpreadHits + c.ProSpreadMisses},
+           {c.ProAbsoluteHits, c.ProAbsoluteHits + c.ProAbsoluteMisses},
+           {hits, hits + misses}}};
+}
 
 SummaryCounts ScoreSheet(const GameSheetRecord& sheet, int gameCount) {
   SummaryCounts c;
@@ -304,8 +313,6 @@ void AppendSummaryBlock(Report& report, std::string_view lastName, std::string_v
 
   // Any other figures (season totals past their widths, or below zero
   // after wrapping) are printed whole, each right-aligned where it fits.
-  const long hits = c.CollegeSpreadHits + c.CollegeAbsoluteHits + c.ProSpreadHits + c.ProAbsoluteHits;
-  const long misses = c.CollegeSpreadMisses + c.CollegeAbsoluteMisses + c.ProSpreadMisses + c.ProAbsoluteMisses;
   // Built in one string and handed to the report at once: the summary of a
   // big day has tens of thousands of blocks.
   std::string block;
@@ -316,9 +323,8 @@ void AppendSummaryBlock(Report& report, std::string_view lastName, std::string_v
   for (int i = 0; i < 8; ++i) AppendRightAligned(block, counts[i], kCountWidths[i]);
   block += '\n';
   AppendRightAligned(block, firstName, 16);
-  for (int i = 0; i < 4; ++i)
-    AppendRatio(block, counts[2 * i], counts[2 * i] + counts[2 * i + 1], kRatioWidths[i], 3);
-  AppendRatio(block, hits, hits + misses, kRatioWidths[4], 3);
+  const std::array<SummaryRatio, 5> ratios = SummaryRatios(c);
+  for (int i = 0; i < 5; ++i) AppendRatio(block, ratios[i].Hits, ratios[i].Decided, kRatioWidths[i], 3);
   block += '\n';
   report += block;
 }

@@ -3,7 +3,9 @@
 // pages the year-to-date printout shares.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,21 @@ struct SummaryCounts {
   long ProAbsoluteHits = 0;
   long ProAbsoluteMisses = 0;
 };
+
+// One hit ratio of a block: hits over hits plus misses (a zero divisor
+// counts as 1 when it is printed).
+struct SummaryRatio {
+  long Hits = 0;
+  long Decided = 0;
+};
+
+// The five ratios of a block, in the order printed: college spread, college
+// absolute, professional spread, professional absolute, and the total of
+// all four hit counts over all eight counts.
+std::array<SummaryRatio, 5> SummaryRatios(const SummaryCounts& counts);
+
+// The first game 1..count of the blank whose scores are not in.
+std::optional<int> FirstGameWithoutScores(const GameSheetRecord& blank, int count);
 
 // The main-menu action: asks Weekly or Year-to-date and prints that summary.
 void CalculateResults(Program& program);

@@ -15,9 +15,7 @@
 
 namespace tolvar {
 
-namespace {
-
-SummaryCounts TotalsOf(const ParticipantRecord& r) {
+SummaryCounts SeasonTotals(const ParticipantRecord& r) {
   SummaryCounts c;
   c.CollegeSpreadHits = r.CollegeSpreadHits.Get();
   c.CollegeSpreadMisses = r.CollegeSpreadMisses.Get();
@@ -29,6 +27,8 @@ SummaryCounts TotalsOf(const ParticipantRecord& r) {
   c.ProAbsoluteMisses = r.ProAbsoluteMisses.Get();
   return c;
 }
+
+namespace {
 
 // Appends a block for every record of the open participant file. False when
 // a record could not be read or is damaged (shown).
@@ -46,7 +46,7 @@ bool AppendYearToDateBlocks(Program& program, Report& report) {
       return false;
     }
     if (program.ReportLineCount > kSummaryLastBlockStart) PrintResultsHeader(program, report, SummaryKind::YearToDate);
-    AppendSummaryBlock(report, record.LastName.View(), record.FirstName.View(), TotalsOf(record));
+    AppendSummaryBlock(report, record.LastName.View(), record.FirstName.View(), SeasonTotals(record));
     program.ReportLineCount += 3;
   }
   return true;

@@ -14,6 +14,7 @@
 #include "screen/backend.hpp"
 #include "screen/popup.hpp"
 #include "screen/printer.hpp"
+#include "screen/printer_command.hpp"
 #include "screen/text_screen.hpp"
 
 namespace tolvar {
@@ -56,6 +57,8 @@ class Host {
 
   TextScreen Screen;
   PrinterChannel Printer;
+  // When set, printouts go to this command, and to Printer only when it fails.
+  PrinterCommand PrintCommand;
   const std::filesystem::path DataDir;
   PopupStack Popups;
   std::function<CalendarDate()> Today = SystemDate;

@@ -5,6 +5,7 @@
 #include "screen/host.hpp"
 #include "screen/input.hpp"
 #include "screen/popup.hpp"
+#include "screen/printer_command.hpp"
 #include "screen/report.hpp"
 
 namespace tolvar {
@@ -155,6 +156,7 @@ bool PrintReport(Host& host, std::string_view text) {
 }
 
 bool PrintReport(Host& host, Report& report) {
+  if (host.PrintCommand.IsSet()) return PrintThroughCommand(host, report);
   if (!host.Printer.Print(report)) {
     ShowProblem(host, {"The printout could not be written:", host.Printer.LastError(),
                        "Nothing of it was printed."});

@@ -53,8 +53,9 @@ void WaitAnyKey(Host& host);
 // the next), and a key wait.
 void ShowProblem(Host& host, std::initializer_list<std::string_view> lines);
 
-// Sends a finished report to the printer channel whole and says where it
-// went (or why it could not), waiting for a key. False when it failed.
+// Sends a finished report to the printer channel whole (or to the printer
+// command, when one is set) and says where it went (or why it could not),
+// waiting for a key. False when it failed.
 bool PrintReport(Host& host, Report& report);
 bool PrintReport(Host& host, std::string_view report);
 

@@ -115,13 +115,13 @@ e2e_setup() {
 
 # The command typed in the terminal is `tolvar`: a wrapper that notes the
 # program's pid, the terminal modes before and after the run, and the exit
-# code. e2e_write_wrapper NAME OUTDIR writes another such command, for a
-# second run beside the first (OUTDIR takes the place of E2E_OUT). The
-# sanitizer options the test was started with reach the program (the
-# terminal's shell starts with a clean environment), and a sanitized build
-# writes its reports to files in the test's directory that the clean-up
-# looks at: on the terminal they would be lost. A plain build ignores the
-# variables.
+# code, and hands its arguments on. e2e_write_wrapper NAME OUTDIR writes
+# another such command, for a second run beside the first (OUTDIR takes the
+# place of E2E_OUT). The sanitizer options the test was started with reach
+# the program (the terminal's shell starts with a clean environment), and a
+# sanitized build writes its reports to files in the test's directory that
+# the clean-up looks at: on the terminal they would be lost. A plain build
+# ignores the variables.
 e2e_write_wrapper() {
   local E2E_OUT=${2:-$E2E_OUT}
   mkdir -p "$E2E_OUT" || e2e_fail "cannot make $E2E_OUT"
@@ -137,7 +137,7 @@ ulimit -c 0
 export ASAN_OPTIONS='$asan' UBSAN_OPTIONS='$ubsan' LSAN_OPTIONS='$lsan'
 rm -f "$E2E_OUT/pid" "$E2E_OUT/rc" "$E2E_OUT/stty.before" "$E2E_OUT/stty.after"
 stty -a >"$E2E_OUT/stty.before"
-sh -c 'echo \$\$ >"\$1.tmp" && mv "\$1.tmp" "\$1" && exec "\$2"' sh "$E2E_OUT/pid" "$E2E_TOLVAR"
+sh -c 'echo \$\$ >"\$1.tmp" && mv "\$1.tmp" "\$1" && shift && exec "\$@"' sh "$E2E_OUT/pid" "$E2E_TOLVAR" "\$@"
 rc=\$?
 stty -a >"$E2E_OUT/stty.after"
 echo \$rc >"$E2E_OUT/rc.tmp" && mv "$E2E_OUT/rc.tmp" "$E2E_OUT/rc"

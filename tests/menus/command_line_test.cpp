@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "menus/command_line.hpp"
@@ -26,6 +27,18 @@ TEST(ParseCommandLine, EachArgumentGivesItsAction) {
       {{"extra", "--help"}, Action::Refuse},
       {{""}, Action::Refuse},
       {{"--"}, Action::Refuse},
+      {{"--fill", "bob.xch"}, Action::Fill},
+      {{"--fill=bob.xch"}, Action::Fill},
+      {{"--fill"}, Action::Refuse},
+      {{"--csv", "weekly", "week1"}, Action::Csv},
+      {{"--csv=weekly", "week1"}, Action::Csv},
+      {{"--csv", "season"}, Action::Csv},
+      {{"--csv", "weekly"}, Action::Refuse},
+      {{"--csv", "monthly"}, Action::Refuse},
+      {{"--csv"}, Action::Refuse},
+      {{"--csv", "season", "week1"}, Action::Refuse},
+      {{"--fill", "bob.xch", "--csv", "season"}, Action::Refuse},
+      {{"--csv", "season", "--csv", "season"}, Action::Refuse},
   };
   for (const ArgsCase& c : cases) {
     const CommandLine line = ParseCommandLine(c.Args);
@@ -34,6 +47,23 @@ TEST(ParseCommandLine, EachArgumentGivesItsAction) {
     EXPECT_EQ(line.What, c.Expected) << shown;
     EXPECT_EQ(line.Problem.empty(), c.Expected != Action::Refuse) << shown;
   }
+}
+
+TEST(ParseCommandLine, FillAndCsvKeepTheirWords) {
+  const std::vector<std::string_view> fill = {"--fill", "my file.xch"};
+  EXPECT_EQ(ParseCommandLine(fill).FillFile, "my file.xch");
+  const std::vector<std::string_view> weekly = {"--csv", "weekly", "week1"};
+  const CommandLine line = ParseCommandLine(weekly);
+  EXPECT_EQ(line.CsvKind, "weekly");
+  EXPECT_EQ(line.CsvDate, "week1");
+  const std::vector<std::string_view> monthly = {"--csv", "monthly"};
+  EXPECT_EQ(ParseCommandLine(monthly).Problem, "--csv takes weekly DATE or season, not \"monthly\"");
+}
+
+TEST(UsageText, NamesTheOptionsTheEnvironmentAndTheManualPage) {
+  const std::string usage = UsageText();
+  for (const char* word : {"--fill FILE", "--csv weekly DATE|season", "TOLVAR_PRINTER", "tolvar(1)"})
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
 TEST(ParseCommandLine, TheProblemNamesTheArgument) {
