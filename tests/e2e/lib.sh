@@ -528,3 +528,17 @@ e2e_expect_shell_usable() {
   upper=$(tr a-z A-Z <<<"$token")
   e2e_wait_for "$upper" 5
 }
+
+# e2e_wait_at COLUMN ROW TEXT [SECONDS]: polls until TEXT stands at that
+# position (columns and rows from 1).
+e2e_wait_at() {
+  local limit screen
+  limit=$(e2e_bound "${4:-10}") || exit 1
+  local until=$((SECONDS + limit))
+  while :; do
+    e2e_capture screen
+    [[ $(e2e_text_at "$screen" "$1" "$2" "${#3}") == "$3" ]] && return 0
+    ((SECONDS >= until)) && e2e_fail "\"$3\" did not show at column $1 row $2 within ${limit}s"
+    sleep 0.1
+  done
+}
