@@ -13,7 +13,7 @@ here=${BASH_SOURCE[0]%/*}
 [[ $here == "${BASH_SOURCE[0]}" ]] && here=.
 source "$here/lib.sh" || { echo "FAIL: cannot load $here/lib.sh" >&2; exit 1; }
 
-e2e_setup "${1:-}" 280
+e2e_setup "${1:-}" 115
 source "$here/season_steps.sh" || e2e_fail "cannot load season_steps.sh"
 
 e2e_start_terminal tmux-256color
