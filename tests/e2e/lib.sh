@@ -542,3 +542,15 @@ e2e_wait_at() {
     sleep 0.1
   done
 }
+
+# e2e_wait_no_file PATH [SECONDS]: polls until the file is gone (an action
+# that ends without changing the screen).
+e2e_wait_no_file() {
+  local path=$1 limit
+  limit=$(e2e_bound "${2:-10}") || exit 1
+  local until=$((SECONDS + limit))
+  while [[ -e $path ]]; do
+    ((SECONDS >= until)) && e2e_fail "$(basename -- "$path") was still there after ${limit}s"
+    sleep 0.1
+  done
+}

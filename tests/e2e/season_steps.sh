@@ -347,8 +347,9 @@ season_exchange() {
   e2e_send r
   e2e_answer "Name of INPUT File:" "diaz.oct"
   e2e_wait_gone "Name of INPUT File:"
+  # The menu stays on the screen; the import ends by deleting the file.
+  e2e_wait_no_file "$E2E_DATA/diaz.oct"
   season_player_menu
-  [[ -e $E2E_DATA/diaz.oct ]] && e2e_fail "the exchange file is still there after the import"
   season check-day OCT21 imported "$E2E_DATA/OCT21.FB"
   e2e_send F10
   season_main_menu
