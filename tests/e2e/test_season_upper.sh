@@ -5,7 +5,7 @@
 # year-to-date summary, the listing and the blank game sheet; DIAZ deleted,
 # EVANS entered and OCT28 created. Both files are found, read and written
 # back under their own names and never appear under a second spelling; the
-# printouts are those of the first run.
+# printouts are those of the first run. The terminal is an xterm this time.
 #
 # Usage: bash test_season_upper.sh path/to/tolvar
 here=${BASH_SOURCE[0]%/*}
@@ -18,7 +18,7 @@ source "$here/season_steps.sh" || e2e_fail "cannot load season_steps.sh"
 season fixture "$E2E_DATA"
 season_folder PLAYERS.FB OCT21.FB
 
-e2e_start_terminal tmux-256color
+e2e_start_terminal xterm-256color
 e2e_run_tolvar
 e2e_reach_main_menu
 # The printer file is opened at start-up, in the pool folder.
