@@ -311,7 +311,7 @@ season_enter_scores() {
 # season_expect_outcomes DATE LAST: LAST's sheet is on the game display at
 # game 1; each game's picks and outcomes as season.py gives them, with Down.
 season_expect_outcomes() {
-  local date=$1 last=$2 screen k=0 flag spread_team spread_word winner_team winner_word
+  local date=$1 last=$2 screen colors k=0 flag spread_team spread_word winner_team winner_word
   while IFS='|' read -r flag spread_team spread_word winner_team winner_word; do
     k=$((k + 1))
     season_wait_game "$last" "$k"
@@ -320,6 +320,8 @@ season_expect_outcomes() {
     e2e_expect_at "$screen" 61 16 "${spread_word:-__}"
     e2e_expect_at "$screen" 1 20 "Pick For ABSOLUTE Winner: ${winner_team}_"
     e2e_expect_at "$screen" 61 20 "$winner_word"
+    e2e_capture colors -e
+    e2e_expect_style "$colors" 61 20 "fg=93 bg=44" "the absolute outcome"
     e2e_send Down
   done < <(season plan outcomes "$date" "$last")
 }
@@ -416,6 +418,10 @@ season_too_early() {
   e2e_capture screen
   e2e_expect_at "$screen" 15 13 "Minimally, for GAME #  1 for this date you need"
   e2e_expect_at "$screen" 14 16 "$(printf '%25s' "$2") & $3"
+  local colors
+  e2e_capture colors -e
+  e2e_expect_style "$colors" 30 10 "fg=31 bg=47" "the problem box's title"
+  e2e_expect_style "$colors" 15 13 "fg=31 bg=47" "the problem box's text"
   e2e_send Space
   season_main_menu
   local now=0
