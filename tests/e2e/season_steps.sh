@@ -162,6 +162,19 @@ season_delete() {
   season_player_menu
 }
 
+# season_review_all LAST...: the player section's A shows the active
+# participants one after another, in file order; N to each ends the review.
+season_review_all() {
+  local last screen
+  e2e_send a
+  for last in "$@"; do
+    e2e_wait_at 37 4 "${last}_"
+    e2e_wait_for "Is this the CORRECT Individual (Y/n)?"
+    e2e_send n
+  done
+  season_player_menu
+}
+
 # ---- A game day
 
 # season_create_day DATE: from the main menu, G, F1, the date in lower case

@@ -89,6 +89,7 @@ phase "delete"
 e2e_send p
 season_player_menu
 season_delete dia DIAZ
+season_review_all ADAMS BAKER CRUZ
 e2e_send F10
 season_main_menu
 season check-players deleted "$E2E_DATA/players.fb"

@@ -62,6 +62,31 @@ season_year_to_date year-week1
 season_listing_and_blank
 season_folder PLAYERS.FB OCT21.FB LPT1
 
+# BAKER's picks on the screen: the sheet review stays on BAKER's sheet, PgDn
+# shows its game 1 again, and the sheet is written back as it was.
+cp "$E2E_DATA/OCT21.FB" "$E2E_DIR/OCT21.scored"
+e2e_send r
+season_review_menu
+e2e_send p
+e2e_reply "Output to (P)rinter or to (S)creen?" s
+season_find bak BAKER
+e2e_answer "Please Input the Correct Date/File Name" "oct21"
+season_wait_game BAKER 1
+e2e_send Down
+season_wait_game BAKER 2
+e2e_capture screen
+e2e_expect_at "$screen" 1 16 "Spread (Y/n): Y_  Pick: CLEMSON_"
+e2e_expect_at "$screen" 61 16 "HIT"
+e2e_expect_at "$screen" 1 20 "Pick For ABSOLUTE Winner: CLEMSON_"
+e2e_expect_at "$screen" 61 20 "miss"
+e2e_send NPage
+season_wait_game BAKER 1
+e2e_send F10
+season_review_menu
+e2e_send F10
+season_main_menu
+cmp -s "$E2E_DATA/OCT21.FB" "$E2E_DIR/OCT21.scored" || e2e_fail "looking at BAKER's picks changed OCT21.FB"
+
 # DIAZ leaves, EVANS joins: both written to PLAYERS.FB; the new day has a
 # sheet for EVANS.
 e2e_send p
