@@ -88,6 +88,19 @@ season_listing_and_blank
 phase "delete"
 e2e_send p
 season_player_menu
+# ADAMS's season so far on the information screen: 10 games, 7 hits.
+e2e_send c
+e2e_answer "Input the LAST/CODE Name of the Individual" "adams"
+e2e_wait_for "Is this the CORRECT Individual (Y/n)?"
+e2e_capture screen
+e2e_expect_at "$screen" 7 12 "TOTALS - Games:  10      Hits:   7      Misses:   3      PC: 0.700"
+e2e_expect_at "$screen" 1 16 "Col. - Hit:   1     Miss:   1   0.500         Hit:   3     Miss:   0    1.000"
+e2e_expect_at "$screen" 1 18 "Pro. - Hit:   2     Miss:   1   0.667         Hit:   1     Miss:   1    0.500"
+e2e_expect_at "$screen" 37 8 "PHONE 555-0101"
+e2e_reply "Is this the CORRECT Individual (Y/n)?" n
+e2e_wait_for "No Match Found - Hit Any Key to Continue"
+e2e_send Space
+season_player_menu
 season_delete dia DIAZ
 season_review_all ADAMS BAKER CRUZ
 e2e_send F10
