@@ -130,6 +130,7 @@ season_year_to_date year-week2
 phase "exit"
 e2e_send F10
 e2e_expect_exit 0 10
+e2e_expect_modes_restored
 season_folder players.fb OCT21.FB OCT28.FB LPT1
 season check-players week2 "$E2E_DATA/players.fb"
 season check-day OCT21 scored "$E2E_DATA/OCT21.FB"

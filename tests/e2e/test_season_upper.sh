@@ -117,6 +117,7 @@ season check-day OCT28 created+EVANS "$E2E_DATA/OCT28.FB"
 
 e2e_send F10
 e2e_expect_exit 0 10
+e2e_expect_modes_restored
 season_folder PLAYERS.FB OCT21.FB OCT28.FB LPT1
 season check-players deleted+EVANS "$E2E_DATA/PLAYERS.FB"
 season check-day OCT21 scored "$E2E_DATA/OCT21.FB"
