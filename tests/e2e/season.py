@@ -12,6 +12,7 @@ figure worked out by hand from the pick rule (see the comments).
     python3 season.py check-printer FILE PRINTOUT[@DATES]...
     python3 season.py fixture FOLDER          (the folder of the second run)
 """
+import re
 import sys
 
 from pool_records import (PARTICIPANT_FIELDS, SHEET, SHEET_FIELDS, SLOT, GAMES_AT, blank, file_differences,
@@ -290,7 +291,36 @@ def blank_sheet(date):
     return lines + TRAILER + ["\f"]
 
 
+def ends(line, word):
+    """The columns (from 1) where each `word` of the line ends."""
+    return [m.end() for m in re.finditer(re.escape(word), line)]
+
+
+def check_layout():
+    """The columns the printout formats promise, read off the expected
+    lines: a second look at the widths above, by another road."""
+    lines = weekly("OCT21")
+    heading, block = lines[9], lines[12]
+    hit_miss = sorted(ends(heading, "Hit") + ends(heading, "Miss"))
+    counts = [m.end() for m in re.finditer(r"\d+", block)]
+    # Every count ends under the last letter of its "Hit" or "Miss", and the
+    # total ratio under "Tot" and "PC".
+    assert counts == hit_miss, (counts, hit_miss)
+    assert len(lines[13]) == ends(lines[8], "Tot")[0] == ends(heading, "PC")[0] == 78
+    sheet = blank_sheet("OCT21")
+    # The blank game sheet: DUKE (the favorite) from column 6, its spread
+    # ending in column 35, A and S in 38 and 41, CLEMSON from 46, its A and S
+    # in 72 and 75, under "Spread" (30-35), "Pick" (38-41), "Team2" (46-50)
+    # and "Pick" (72-75).
+    line, head = sheet[15], sheet[10]
+    assert line.index("DUKE") == 5 and ends(line, "3.5") == [35], line
+    assert [i + 1 for i, c in enumerate(line) if c in "AS" and line[i - 1] == " "] == [38, 41, 72, 75], line
+    assert line.index("CLEMSON") == 45, line
+    assert ends(head, "Spread") == [35] and ends(head, "Pick") == [41, 75] and ends(head, "Team2") == [50]
+
+
 def printout(name, date):
+    check_layout()
     return {
         "weekly-OCT21": lambda: weekly("OCT21"),
         "weekly-OCT28": lambda: weekly("OCT28"),
