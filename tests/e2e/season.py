@@ -40,6 +40,12 @@ DAYS = {
         ("P", "DOLPHINS - MIAMI", "JETS - NEW YORK", 2, 10, 17, 31),  # JETS by 14, over 10: JETS cover
         ("P", "PACKERS - G.B.", "VIKINGS - MINN", 1, 2.5, 20, 27),   # the underdog wins: VIKINGS cover
     ],
+    # A week before the season's first, left by an older system; its file
+    # is OCT14.fb, as that system spelled it.
+    "OCT14": [
+        ("C", "TEXAS", "OHIO STATE", 2, 6.5, 21, 24),   # OHIO STATE wins by 3: TEXAS covers
+        ("P", "GIANTS - N.Y.", "COWBOYS - DALLAS", 0, 0, 10, 17),  # a pick game: COWBOYS cover
+    ],
     "OCT28": [
         ("C", "NAVY", "ARMY", 2, 1.5, 24, 17),          # the underdog wins: NAVY covers
         ("P", "49S - SAN FRAN", "CHARGERS - SAN DIEGO", 1, 6, 30, 20),  # 49S by 10, over 6: 49S cover
@@ -52,6 +58,7 @@ DAYS = {
 TYPED = {
     "OCT21": [("ala", 1, "aub", 1), ("clem", 1, "duke", 1), ("army", 1, "air", 1),
               ("bears", 1, "lions", 1), ("dol", 1, "jets", 1), ("pack", 1, "vik", 1)],
+    "OCT14": [("texas", 1, "ohio s", 1), ("giants", 1, "cow", 1)],
     "OCT28": [("navy", 1, "army", 1), ("49", 1, "ch", 2), ("raiders", 1, "rams", 1)],
 }
 
@@ -65,6 +72,12 @@ PICKS = {
         "BAKER": [(0, 2), (1, 1), (0, 2), (1, 2), (0, 2), (1, 1)],
         "CRUZ": [],
         "DIAZ": [(2, 1), (1, 2), (2, 2), (0, 1), (2, 1), (2, 2)],
+    },
+    "OCT14": {
+        "ADAMS": [(1, 2), (0, 2)],
+        "BAKER": [(2, 2), (2, 1)],
+        "CRUZ": [(0, 1), (0, 1)],
+        "DIAZ": [(1, 1), (1, 2)],
     },
     "OCT28": {
         "ADAMS": [(1, 1), (1, 1), (0, 2)],
@@ -174,11 +187,11 @@ def day(date, stage):
     "created+EVANS", created with the latecomer in the participant file."""
     stage, everyone = stage.removesuffix("+EVANS"), people(stage)
     scored = stage == "scored"
-    owners = [(i, p[0], p[1]) for i, p in enumerate(everyone) if date == "OCT21" or p[0] != "DIAZ"]
+    owners = [(i, p[0], p[1]) for i, p in enumerate(everyone) if date != "OCT28" or p[0] != "DIAZ"]
     records = [blank(slots(date, scored=scored))]
     for index, last, first in owners:
         picks = PICKS[date][last] if stage != "created" else []
-        if stage == "keyed" and last == "DIAZ":
+        if stage == "keyed" and date == "OCT21" and last == "DIAZ":
             picks = DIAZ_KEYED
         records.append(sheet(last, first, index, slots(date, picks, scored)))
     return records
@@ -209,9 +222,11 @@ def fill_exchange(path):
 
 def fixture(folder):
     """The second run's folder, as an older system left it: PLAYERS.FB with
-    the four participants and OCT21.FB with the picks typed in, upper case."""
+    the four participants and OCT21.FB with the picks typed in, upper case,
+    and the week before, OCT14.fb, with every pick in and no score yet."""
     open(f"{folder}/PLAYERS.FB", "wb").write(b"".join(players("entered")))
     open(f"{folder}/OCT21.FB", "wb").write(b"".join(day("OCT21", "keyed")))
+    open(f"{folder}/OCT14.fb", "wb").write(b"".join(day("OCT14", "keyed")))
 
 
 # ---- The printouts, laid out as their formats say.

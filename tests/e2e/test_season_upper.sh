@@ -1,9 +1,11 @@
 # The same season run again from a pool folder that an older system left in
 # upper case: PLAYERS.FB with the four participants and OCT21.FB with the
-# picks typed in, written by season.py's fixture. By keys alone: DIAZ's
-# sheet out and back, the scores, the weekly summary, the totals, the
-# year-to-date summary, the listing and the blank game sheet; DIAZ deleted,
-# EVANS entered and OCT28 created. Both files are found, read and written
+# picks typed in, and OCT14.fb of the week before (its extension in lower
+# case, as that system wrote it), written by season.py's fixture. By keys
+# alone: the scores of OCT14; DIAZ's sheet of OCT21 out and back, its
+# scores, the weekly summary, the totals, the year-to-date summary, the
+# listing and the blank game sheet; DIAZ deleted, EVANS entered and OCT28
+# created. The files are found, read and written
 # back under their own names and never appear under a second spelling; the
 # printouts are those of the first run. The terminal is an xterm this time.
 #
@@ -16,13 +18,19 @@ e2e_setup "${1:-}" 115
 source "$here/season_steps.sh" || e2e_fail "cannot load season_steps.sh"
 
 season fixture "$E2E_DATA"
-season_folder PLAYERS.FB OCT21.FB
+season_folder PLAYERS.FB OCT21.FB OCT14.fb
 
 e2e_start_terminal xterm-256color
 e2e_run_tolvar
 e2e_reach_main_menu
 # The printer file is opened at start-up, in the pool folder.
-season_folder PLAYERS.FB OCT21.FB LPT1
+season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
+
+# The week before: its scores entered on the blank of OCT14.fb, which is
+# rewritten under that spelling.
+season_enter_scores OCT14
+season check-day OCT14 scored "$E2E_DATA/OCT14.fb"
+season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 
 # A new day for the date OCT21 finds the day file there and asks before it
 # would replace it; N leaves it as it was.
@@ -39,12 +47,12 @@ season_main_menu
 cmp -s "$E2E_DATA/OCT21.FB" "$E2E_DIR/OCT21.fixture" || e2e_fail "OCT21.FB changed though N was answered"
 
 season_exchange
-season_folder PLAYERS.FB OCT21.FB LPT1
+season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 
 season_too_early OCT21 ALABAMA AUBURN
 season_enter_scores OCT21
 season check-day OCT21 scored "$E2E_DATA/OCT21.FB"
-season_folder PLAYERS.FB OCT21.FB LPT1
+season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 
 season_weekly OCT21
 e2e_send p
@@ -56,11 +64,11 @@ season_add_totals dia DIAZ 1 1 2 1 2 0 1 1 1 1 2 1 2 0 1 1
 e2e_send F10
 season_main_menu
 season check-players week1 "$E2E_DATA/PLAYERS.FB"
-season_folder PLAYERS.FB OCT21.FB LPT1
+season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 
 season_year_to_date year-week1
 season_listing_and_blank
-season_folder PLAYERS.FB OCT21.FB LPT1
+season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 
 # BAKER's picks on the screen: the sheet review stays on BAKER's sheet, PgDn
 # shows its game 1 again, and the sheet is written back as it was.
@@ -96,7 +104,7 @@ e2e_send F10
 season_main_menu
 season_enter_participants "evans|eve||"
 season check-players deleted+EVANS "$E2E_DATA/PLAYERS.FB"
-season_folder PLAYERS.FB OCT21.FB LPT1
+season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 
 # EVANS came after OCT21 was created: there is no sheet of EVANS to send.
 e2e_send p
@@ -118,7 +126,7 @@ season check-day OCT28 created+EVANS "$E2E_DATA/OCT28.FB"
 e2e_send F10
 e2e_expect_exit 0 10
 e2e_expect_modes_restored
-season_folder PLAYERS.FB OCT21.FB OCT28.FB LPT1
+season_folder PLAYERS.FB OCT21.FB OCT14.fb OCT28.FB LPT1
 season check-players deleted+EVANS "$E2E_DATA/PLAYERS.FB"
 season check-day OCT21 scored "$E2E_DATA/OCT21.FB"
 e2e_pass "a season's upper-case PLAYERS.FB and OCT21.FB found, read and written back under their own names"
