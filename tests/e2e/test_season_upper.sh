@@ -129,4 +129,4 @@ e2e_expect_modes_restored
 season_folder PLAYERS.FB OCT21.FB OCT14.fb OCT28.FB LPT1
 season check-players deleted+EVANS "$E2E_DATA/PLAYERS.FB"
 season check-day OCT21 scored "$E2E_DATA/OCT21.FB"
-e2e_pass "a season's upper-case PLAYERS.FB and OCT21.FB found, read and written back under their own names"
+e2e_pass "PLAYERS.FB, OCT21.FB and OCT14.fb found, read and written back under their own names"
