@@ -103,11 +103,12 @@ season_find() {
   e2e_reply "Is this the CORRECT Individual (Y/n)?" y
 }
 
-# season_add_totals PREFIX LAST AMOUNTS(8) SUMS(8): the player section's C,
-# the participant, and the week's eight figures added with F5; the
-# information screen shows the sums before they are confirmed.
+# season_add_totals PREFIX LAST AMOUNTS(8) SUMS(8) [n]: the player
+# section's C, the participant, and the week's eight figures added with F5;
+# the information screen shows the sums before they are confirmed (with a
+# last argument n, refused: the record is not changed).
 season_add_totals() {
-  local prefix=$1 last=$2
+  local prefix=$1 last=$2 answer=${19:-y}
   local -a amounts=("${@:3:8}") sums=("${@:11:8}")
   e2e_send c
   season_find "$prefix" "$last"
@@ -137,7 +138,13 @@ season_add_totals() {
   for k in 0 1 2 3 4 5 6 7; do
     e2e_expect_at "$screen" "${columns[k % 4]}" $((16 + 2 * (k / 4))) "$(printf '%4d' "${sums[k]}")"
   done
-  e2e_reply "Are these CORRECT (Y/n)?" y
+  e2e_reply "Are these CORRECT (Y/n)?" "$answer"
+  if [[ $answer == n ]]; then
+    e2e_wait_for "This record was NOT CHANGED."
+    e2e_capture screen
+    e2e_expect_at "$screen" 36 11 "C  A  U  T  I  O  N"
+    e2e_send Space
+  fi
   season_player_menu
 }
 

@@ -58,6 +58,10 @@ season_expect_outcomes OCT21 ADAMS
 season_wait_game ADAMS 1
 e2e_send PPage
 season_expect_outcomes OCT21 DIAZ
+# PgDn on the last sheet comes round to the first.
+season_wait_game DIAZ 1
+e2e_send NPage
+season_wait_game ADAMS 1
 e2e_send F10
 season_review_menu
 e2e_send F10
@@ -120,7 +124,11 @@ phase "totals 2"
 e2e_send p
 season_player_menu
 season_add_totals ada ADAMS 1 0 1 0 1 0 2 0 2 1 4 0 3 1 3 1
-season_add_totals bak BAKER 0 1 0 1 0 2 0 2 1 1 0 4 0 4 1 3
+# BAKER's first go is refused at the question; the second has 10 in place
+# of 1 for the college absolute misses, mended by adding -9.
+season_add_totals bak BAKER 0 1 0 1 0 2 0 2 1 1 0 4 0 4 1 3 n
+season_add_totals bak BAKER 0 1 0 10 0 2 0 2 1 1 0 13 0 4 1 3
+season_add_totals bak BAKER 0 0 0 -9 0 0 0 0 1 1 0 4 0 4 1 3
 season_add_totals cru CRUZ 0 0 1 0 1 1 1 1 0 0 1 3 1 1 1 3
 e2e_send F10
 season_main_menu
