@@ -263,8 +263,8 @@ season_enter_picks() {
   season_picked "$done" "$games"
 }
 
-# season_review_picks DATE: the review section's A for DATE and the picks
-# of every participant of the date, sheet after sheet with PgDn.
+# season_review_picks DATE LAST...: the review section's A for DATE and the
+# picks of each participant LAST, sheet after sheet with PgDn.
 season_review_picks() {
   local date=$1 games last
   games=$(season plan games "$date" | wc -l)
