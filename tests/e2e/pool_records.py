@@ -13,7 +13,8 @@ GAMES_AT = 43
 
 
 def pstr(n, text):
-    raw = text.encode("ascii")
+    """A string in code page 437, the character set of the records."""
+    raw = text.encode("cp437")
     assert len(raw) <= n
     return bytes([len(raw)]) + raw + b" " * (n - len(raw))
 
@@ -69,7 +70,7 @@ def participant(last, first, extra1=" ", extra2=" ", totals=(0,) * 8, active=Tru
 
 def name_at(record, offset):
     """The string whose length byte stands at `offset`."""
-    return record[offset + 1 : offset + 1 + record[offset]].decode("ascii")
+    return record[offset + 1 : offset + 1 + record[offset]].decode("cp437")
 
 
 # ---- The reader: a record taken apart field by field, to compare a file

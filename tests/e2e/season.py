@@ -20,12 +20,14 @@ from pool_records import (PARTICIPANT_FIELDS, SHEET, SHEET_FIELDS, SLOT, GAMES_A
 
 # ---- The participants, in the order they are entered, as stored (ADAMS's
 # extra lines are typed in lower case, BAKER's names too; CRUZ has no
-# first name, which is stored as one blank).
+# first name, which is stored as one blank; DIAZ's is typed José, and only
+# the letters a to z are turned to upper case: the é stays, code page 437
+# byte 82 in the records, UTF-8 in the printer file).
 PEOPLE = [
     ("ADAMS", "ANN", "PHONE 555-0101", "DESK 12"),
     ("BAKER", "BOB", " ", " "),
     ("CRUZ", " ", " ", " "),
-    ("DIAZ", "DAN", " ", " "),
+    ("DIAZ", "JOSé", " ", " "),
 ]
 # The second run enters one more after DIAZ's deletion, before OCT28.
 LATECOMER = ("EVANS", "EVE", " ", " ")
@@ -128,7 +130,7 @@ WEEKS = {
         ("ADAMS", "ANN", (1, 1, 3, 0, 2, 1, 1, 1), ("0.500", "1.000", "0.667", "0.500", "0.700")),
         ("BAKER", "BOB", (1, 0, 0, 3, 0, 2, 1, 1), ("1.000", "0.000", "0.000", "0.500", "0.250")),
         ("CRUZ", " ", (0, 0, 0, 3, 0, 0, 0, 2), ("0.000", "0.000", "0.000", "0.000", "0.000")),
-        ("DIAZ", "DAN", (1, 1, 2, 1, 2, 0, 1, 1), ("0.500", "0.667", "1.000", "0.500", "0.667")),
+        ("DIAZ", "JOSé", (1, 1, 2, 1, 2, 0, 1, 1), ("0.500", "0.667", "1.000", "0.500", "0.667")),
     ],
     "OCT28": [
         ("ADAMS", "ANN", (1, 0, 1, 0, 1, 0, 2, 0), ("1.000", "1.000", "1.000", "1.000", "1.000")),

@@ -57,6 +57,10 @@ season_picked() {
 
 # ---- Participants
 
+# Text as the program stores what is typed: the letters a to z in upper
+# case, every other character as it is.
+season_upper() { printf '%s' "$1" | LC_ALL=C tr a-z A-Z; }
+
 # season_enter_participants LINES: from the main menu, the player section's
 # I and the participants typed as LINES give them, one a line, "last|first|
 # extra 1|extra 2"; the information screen shows each in yellow before Y.
@@ -76,10 +80,10 @@ season_enter_participants() {
     e2e_wait_for "Is this Information CORRECT (Y/n)?"
     e2e_capture screen
     e2e_expect_at "$screen" 20 1 "Individual Pool Participant Information"
-    e2e_expect_at "$screen" 20 4 "Last/Code Name:  ${last^^}_"
-    if [[ -n $first ]]; then e2e_expect_at "$screen" 24 6 "First Name:  ${first^^}_"; fi
-    if [[ -n $extra1 ]]; then e2e_expect_at "$screen" 17 8 "Other Information:  ${extra1^^}_"; fi
-    if [[ -n $extra2 ]]; then e2e_expect_at "$screen" 17 10 "Other Information:  ${extra2^^}_"; fi
+    e2e_expect_at "$screen" 20 4 "Last/Code Name:  $(season_upper "$last")_"
+    if [[ -n $first ]]; then e2e_expect_at "$screen" 24 6 "First Name:  $(season_upper "$first")_"; fi
+    if [[ -n $extra1 ]]; then e2e_expect_at "$screen" 17 8 "Other Information:  $(season_upper "$extra1")_"; fi
+    if [[ -n $extra2 ]]; then e2e_expect_at "$screen" 17 10 "Other Information:  $(season_upper "$extra2")_"; fi
     e2e_capture colors -e
     e2e_expect_style "$colors" 37 4 "fg=93 bg=44" "the last name typed"
     e2e_reply "Is this Information CORRECT (Y/n)?" y

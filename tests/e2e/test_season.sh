@@ -23,12 +23,13 @@ phase() { e2e_log "$SECONDS s: $*"; }
 
 # ---- Week 1: OCT21
 # The four as season.py stores them, typed as a coordinator would: BAKER
-# all in lower case, CRUZ without a first name, ADAMS with extra lines.
+# all in lower case, CRUZ without a first name, ADAMS with extra lines,
+# DIAZ's first name with an accent.
 phase "participants"
 season_enter_participants "ADAMS|ANN|phone 555-0101|desk 12
 baker|bob||
 CRUZ|||
-DIAZ|DAN||"
+DIAZ|José||"
 season check-players entered "$E2E_DATA/players.fb"
 
 phase "OCT21 created"
