@@ -89,6 +89,11 @@ PICKS = {
 }
 DIAZ_KEYED = [(2, 1), (0, 1), (2, 2)]  # what the coordinator types for DIAZ
 
+# After the scores of OCT21 are in, BAKER's sheet alone gets a spread of its
+# own for game 6 (BAKER took the line when VIKINGS were favored by 10):
+# VIKINGS win by 7, under 10, so PACKERS cover on BAKER's sheet.
+OWN_SPREADS = {("OCT21", "BAKER"): {5: (2, 10)}}
+
 # The outcomes the game display shows on OCT21 once the scores are in
 # (spread line, absolute line; None where no spread pick was made), from
 # the game notes above.
@@ -111,8 +116,9 @@ OUTCOMES = {
 #   ADAMS  spread: g1 Push, g2 miss, g3 HIT | g4 HIT, g5 miss, g6 HIT
 #          absolute: g1 g2 g3 HIT | g4 -, g5 HIT, g6 miss
 #          -> 1 1 3 0 2 1 1 1: 0.500 1.000 0.667 0.500, 7 of 10 = 0.700
-#   BAKER  spread: g2 HIT | g4 miss, g6 miss; absolute: g1 g2 g3 miss |
-#          g5 HIT, g6 miss -> 1 0 0 3 0 2 1 1: 1.000 0.000 0.000 0.500, 2 of 8
+#   BAKER  spread: g2 HIT | g4 miss, g6 HIT (on his own spread: PACKERS
+#          cover); absolute: g1 g2 g3 miss | g5 HIT, g6 miss
+#          -> 1 0 0 3 1 1 1 1: 1.000 0.000 0.500 0.500, 3 of 8 = 0.375
 #   CRUZ   no spread; every game that is not tied an absolute miss
 #          -> 0 0 0 3 0 0 0 2: all 0.000
 #   DIAZ   spread: g1 Push, g2 HIT, g3 miss | g5 HIT, g6 HIT; absolute: g1
@@ -128,7 +134,7 @@ OUTCOMES = {
 WEEKS = {
     "OCT21": [
         ("ADAMS", "ANN", (1, 1, 3, 0, 2, 1, 1, 1), ("0.500", "1.000", "0.667", "0.500", "0.700")),
-        ("BAKER", "BOB", (1, 0, 0, 3, 0, 2, 1, 1), ("1.000", "0.000", "0.000", "0.500", "0.250")),
+        ("BAKER", "BOB", (1, 0, 0, 3, 1, 1, 1, 1), ("1.000", "0.000", "0.500", "0.500", "0.375")),
         ("CRUZ", " ", (0, 0, 0, 3, 0, 0, 0, 2), ("0.000", "0.000", "0.000", "0.000", "0.000")),
         ("DIAZ", "JOSé", (1, 1, 2, 1, 2, 0, 1, 1), ("0.500", "0.667", "1.000", "0.500", "0.667")),
     ],
@@ -141,11 +147,11 @@ WEEKS = {
 # The season's totals after both weeks, added up by hand (DIAZ, deleted
 # after the first week, keeps his):
 #   ADAMS 2 1 4 0 3 1 3 1: 2/3, 4/4, 3/4, 3/4, 12 of 15
-#   BAKER 1 1 0 4 0 4 1 3: 1/2, 0/4, 0/4, 1/4, 2 of 14 = 0.1428...
+#   BAKER 1 1 0 4 1 3 1 3: 1/2, 0/4, 1/4, 1/4, 3 of 14 = 0.2142...
 #   CRUZ  0 0 1 3 1 1 1 3: 0/0 taken as 0/1, 1/4, 1/2, 1/4, 3 of 10
 YEAR_AFTER_WEEK2 = [
     ("ADAMS", "ANN", (2, 1, 4, 0, 3, 1, 3, 1), ("0.667", "1.000", "0.750", "0.750", "0.800")),
-    ("BAKER", "BOB", (1, 1, 0, 4, 0, 4, 1, 3), ("0.500", "0.000", "0.000", "0.250", "0.143")),
+    ("BAKER", "BOB", (1, 1, 0, 4, 1, 3, 1, 3), ("0.500", "0.000", "0.250", "0.250", "0.214")),
     ("CRUZ", " ", (0, 0, 1, 3, 1, 1, 1, 3), ("0.000", "0.250", "0.500", "0.250", "0.300")),
     WEEKS["OCT21"][3],
 ]
@@ -174,10 +180,13 @@ def players(stage):
             for last, first, extra1, extra2 in everyone]
 
 
-def slots(date, picks=(), scored=False):
+def slots(date, picks=(), scored=False, own=None):
+    """The game slots of a sheet; `own` maps a game index (from 0) to the
+    sheet's own favorite and spread."""
     out = []
     for k, (kind, team1, team2, favorite, spread, score1, score2) in enumerate(DAYS[date]):
         spread_pick, winner = picks[k] if k < len(picks) else (0, 0)
+        favorite, spread = (own or {}).get(k, (favorite, spread))
         out.append(game(team1, team2, kind, favorite, spread, score1 if scored else 0, score2 if scored else 0,
                         scored, winner, spread_pick, k + 1))
     return out
@@ -185,17 +194,19 @@ def slots(date, picks=(), scored=False):
 
 def day(date, stage):
     """The day file after `stage`: "created", "keyed" (the picks typed in),
-    "imported" (DIAZ's exchange file read back), "scored" (every score in);
-    "created+EVANS", created with the latecomer in the participant file."""
+    "imported" (DIAZ's exchange file read back), "scored" (every score in),
+    "spread" (BAKER's own spread given); "created+EVANS", created with the
+    latecomer in the participant file."""
     stage, everyone = stage.removesuffix("+EVANS"), people(stage)
-    scored = stage == "scored"
+    scored = stage in ("scored", "spread")
     owners = [(i, p[0], p[1]) for i, p in enumerate(everyone) if date != "OCT28" or p[0] != "DIAZ"]
     records = [blank(slots(date, scored=scored))]
     for index, last, first in owners:
         picks = PICKS[date][last] if stage != "created" else []
         if stage == "keyed" and date == "OCT21" and last == "DIAZ":
             picks = DIAZ_KEYED
-        records.append(sheet(last, first, index, slots(date, picks, scored)))
+        own = OWN_SPREADS.get((date, last)) if stage == "spread" else None
+        records.append(sheet(last, first, index, slots(date, picks, scored, own)))
     return records
 
 

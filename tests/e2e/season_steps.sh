@@ -350,6 +350,49 @@ season_expect_outcomes() {
   done < <(season plan outcomes "$date" "$last")
 }
 
+# season_own_spread: OCT21's scores are in; BAKER's sheet alone gets VIKINGS
+# favored by 10 in game 6 (review section, A, F5 and S), which turns his
+# spread pick on PACKERS from miss to HIT.
+season_own_spread() {
+  local screen
+  e2e_send r
+  season_review_menu
+  e2e_send a
+  e2e_answer "Please Input the Correct Date/File Name" "oct21"
+  season_wait_game ADAMS 1
+  e2e_send NPage
+  season_wait_game BAKER 1
+  # Up from game 1 comes round to the last game.
+  e2e_send Up
+  season_wait_game BAKER 6
+  e2e_capture screen
+  e2e_expect_at "$screen" 1 16 "Spread (Y/n): Y_  Pick: PACKERS - G.B._"
+  e2e_expect_at "$screen" 61 16 "miss"
+  e2e_send F5
+  e2e_wait_for "The Score has Already Been Input for this Game."
+  e2e_reply "Continue With the Modification (Y/n)?" y
+  e2e_reply "(P)icks - Modify the PICKS" s
+  e2e_reply "Change the POINT SPREAD (Y/n)?" y
+  e2e_answer "The FAVORITE is:" 2
+  e2e_answer "Please Input the POINT SPREAD" 10
+  e2e_wait_for "Is This CORRECT (Y/n)?"
+  e2e_capture screen
+  e2e_expect_at "$screen" 4 13 "Favorite: VIKINGS - MINN ___"
+  e2e_expect_at "$screen" 51 13 "10.0_"
+  e2e_reply "Is This CORRECT (Y/n)?" y
+  season_wait_game BAKER 6
+  e2e_capture screen
+  e2e_expect_at "$screen" 4 13 "Favorite: VIKINGS - MINN ___"
+  e2e_expect_at "$screen" 51 13 "10.0"
+  e2e_expect_at "$screen" 61 16 "HIT"
+  e2e_expect_at "$screen" 61 20 "miss"
+  e2e_send F10
+  season_review_menu
+  e2e_send F10
+  season_main_menu
+  season check-day OCT21 spread "$E2E_DATA/OCT21.FB"
+}
+
 # ---- The exchange file
 
 # season_exchange: DIAZ's sheet of OCT21 out to diaz.oct (player section,

@@ -2,7 +2,7 @@
 # four participants entered, a day of six college and pro games created,
 # the picks typed in (CRUZ makes none), DIAZ's sheet out to an exchange
 # file, filled in by DIAZ and read back, the scores entered on the blank,
-# the weekly summary printed, every participant's week added to the
+# BAKER's sheet given a spread of its own, the weekly summary printed, every participant's week added to the
 # totals, the year-to-date summary, ADAMS's picks and the blank game sheet
 # printed; then DIAZ deleted and a second week on OCT28. The screens are
 # checked at every step, the printer file LPT1 against the printouts laid
@@ -68,6 +68,7 @@ season_review_menu
 e2e_send F10
 season_main_menu
 season check-day OCT21 scored "$E2E_DATA/OCT21.FB"
+season_own_spread
 
 phase "weekly"
 season_weekly OCT21
@@ -78,7 +79,7 @@ phase "totals"
 e2e_send p
 season_player_menu
 season_add_totals ada ADAMS 1 1 3 0 2 1 1 1 1 1 3 0 2 1 1 1
-season_add_totals bak BAKER 1 0 0 3 0 2 1 1 1 0 0 3 0 2 1 1
+season_add_totals bak BAKER 1 0 0 3 1 1 1 1 1 0 0 3 1 1 1 1
 season_add_totals cru CRUZ 0 0 0 3 0 0 0 2 0 0 0 3 0 0 0 2
 season_add_totals dia DIAZ 1 1 2 1 2 0 1 1 1 1 2 1 2 0 1 1
 e2e_send F10
@@ -127,9 +128,9 @@ season_player_menu
 season_add_totals ada ADAMS 1 0 1 0 1 0 2 0 2 1 4 0 3 1 3 1
 # BAKER's first go is refused at the question; the second has 10 in place
 # of 1 for the college absolute misses, mended by adding -9.
-season_add_totals bak BAKER 0 1 0 1 0 2 0 2 1 1 0 4 0 4 1 3 n
-season_add_totals bak BAKER 0 1 0 10 0 2 0 2 1 1 0 13 0 4 1 3
-season_add_totals bak BAKER 0 0 0 -9 0 0 0 0 1 1 0 4 0 4 1 3
+season_add_totals bak BAKER 0 1 0 1 0 2 0 2 1 1 0 4 1 3 1 3 n
+season_add_totals bak BAKER 0 1 0 10 0 2 0 2 1 1 0 13 1 3 1 3
+season_add_totals bak BAKER 0 0 0 -9 0 0 0 0 1 1 0 4 1 3 1 3
 season_add_totals cru CRUZ 0 0 1 0 1 1 1 1 0 0 1 3 1 1 1 3
 e2e_send F10
 season_main_menu
@@ -142,7 +143,7 @@ e2e_expect_exit 0 10
 e2e_expect_modes_restored
 season_folder players.fb OCT21.FB OCT28.FB LPT1
 season check-players week2 "$E2E_DATA/players.fb"
-season check-day OCT21 scored "$E2E_DATA/OCT21.FB"
+season check-day OCT21 spread "$E2E_DATA/OCT21.FB"
 season check-day OCT28 scored "$E2E_DATA/OCT28.FB"
 phase "done"
 e2e_pass "a season of two weeks played by keys: files and printouts as the formats require"

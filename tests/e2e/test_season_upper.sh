@@ -3,7 +3,7 @@
 # picks typed in, and OCT14.fb of the week before (its extension in lower
 # case, as that system wrote it), written by season.py's fixture. By keys
 # alone: the scores of OCT14; DIAZ's sheet of OCT21 out and back, its
-# scores, the weekly summary, the totals, the year-to-date summary, the
+# scores, BAKER's own spread, the weekly summary, the totals, the year-to-date summary, the
 # listing and the blank game sheet; DIAZ deleted, EVANS entered and OCT28
 # created. The files are found, read and written
 # back under their own names and never appear under a second spelling; the
@@ -52,13 +52,14 @@ season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 season_too_early OCT21 ALABAMA AUBURN
 season_enter_scores OCT21
 season check-day OCT21 scored "$E2E_DATA/OCT21.FB"
+season_own_spread
 season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 
 season_weekly OCT21
 e2e_send p
 season_player_menu
 season_add_totals ada ADAMS 1 1 3 0 2 1 1 1 1 1 3 0 2 1 1 1
-season_add_totals bak BAKER 1 0 0 3 0 2 1 1 1 0 0 3 0 2 1 1
+season_add_totals bak BAKER 1 0 0 3 1 1 1 1 1 0 0 3 1 1 1 1
 season_add_totals cru CRUZ 0 0 0 3 0 0 0 2 0 0 0 3 0 0 0 2
 season_add_totals dia DIAZ 1 1 2 1 2 0 1 1 1 1 2 1 2 0 1 1
 e2e_send F10
@@ -72,7 +73,7 @@ season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 
 # BAKER's picks on the screen: the sheet review stays on BAKER's sheet, PgDn
 # shows its game 1 again, and the sheet is written back as it was.
-cp "$E2E_DATA/OCT21.FB" "$E2E_DIR/OCT21.scored"
+cp "$E2E_DATA/OCT21.FB" "$E2E_DIR/OCT21.before"
 e2e_send r
 season_review_menu
 e2e_send p
@@ -93,7 +94,7 @@ e2e_send F10
 season_review_menu
 e2e_send F10
 season_main_menu
-cmp -s "$E2E_DATA/OCT21.FB" "$E2E_DIR/OCT21.scored" || e2e_fail "looking at BAKER's picks changed OCT21.FB"
+cmp -s "$E2E_DATA/OCT21.FB" "$E2E_DIR/OCT21.before" || e2e_fail "looking at BAKER's picks changed OCT21.FB"
 
 # DIAZ leaves, EVANS joins: both written to PLAYERS.FB; the new day has a
 # sheet for EVANS.
@@ -128,5 +129,5 @@ e2e_expect_exit 0 10
 e2e_expect_modes_restored
 season_folder PLAYERS.FB OCT21.FB OCT14.fb OCT28.FB LPT1
 season check-players deleted+EVANS "$E2E_DATA/PLAYERS.FB"
-season check-day OCT21 scored "$E2E_DATA/OCT21.FB"
+season check-day OCT21 spread "$E2E_DATA/OCT21.FB"
 e2e_pass "PLAYERS.FB, OCT21.FB and OCT14.fb found, read and written back under their own names"
