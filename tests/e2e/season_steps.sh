@@ -107,13 +107,17 @@ season_find() {
   e2e_reply "Is this the CORRECT Individual (Y/n)?" y
 }
 
-# season_add_totals PREFIX LAST AMOUNTS(8) SUMS(8) [n]: the player
-# section's C, the participant, and the week's eight figures added with F5;
-# the information screen shows the sums before they are confirmed (with a
-# last argument n, refused: the record is not changed).
+# season_add_totals PREFIX LAST "AMOUNTS" "SUMS" [n]: the player section's
+# C, the participant, and the week's eight figures (in the order of the
+# record: college spread hits, misses, college absolute hits, misses, then
+# the pros) added with F5; the information screen shows the eight sums
+# before they are confirmed (with n, refused: the record is not changed).
 season_add_totals() {
-  local prefix=$1 last=$2 answer=${19:-y}
-  local -a amounts=("${@:3:8}") sums=("${@:11:8}")
+  local prefix=$1 last=$2 answer=${5:-y}
+  local -a amounts sums
+  read -r -a amounts <<<"$3"
+  read -r -a sums <<<"$4"
+  ((${#amounts[@]} == 8 && ${#sums[@]} == 8)) || e2e_fail "season_add_totals needs eight amounts and eight sums"
   e2e_send c
   season_find "$prefix" "$last"
   e2e_reply "Make CHANGEs in this Data (Y/n)?" y

@@ -2,11 +2,12 @@
 # four participants entered, a day of six college and pro games created,
 # the picks typed in (CRUZ makes none), DIAZ's sheet out to an exchange
 # file, filled in by DIAZ and read back, the scores entered on the blank,
-# BAKER's sheet given a spread of its own, the weekly summary printed, every participant's week added to the
-# totals, the year-to-date summary, ADAMS's picks and the blank game sheet
-# printed; then DIAZ deleted and a second week on OCT28. The screens are
-# checked at every step, the printer file LPT1 against the printouts laid
-# out by season.py, and the pool's files byte for byte by its reader.
+# BAKER's sheet given a spread of its own, the weekly summary printed,
+# every participant's week added to the totals, the year-to-date summary,
+# ADAMS's picks and the blank game sheet printed; then DIAZ deleted and a
+# second week on OCT28. The screens are checked at every step, the printer
+# file LPT1 against the printouts laid out by season.py, and the pool's
+# files byte for byte by its reader.
 #
 # Usage: bash test_season.sh path/to/tolvar
 here=${BASH_SOURCE[0]%/*}
@@ -78,10 +79,10 @@ season_weekly OCT21
 phase "totals"
 e2e_send p
 season_player_menu
-season_add_totals ada ADAMS 1 1 3 0 2 1 1 1 1 1 3 0 2 1 1 1
-season_add_totals bak BAKER 1 0 0 3 1 1 1 1 1 0 0 3 1 1 1 1
-season_add_totals cru CRUZ 0 0 0 3 0 0 0 2 0 0 0 3 0 0 0 2
-season_add_totals dia DIAZ 1 1 2 1 2 0 1 1 1 1 2 1 2 0 1 1
+season_add_totals ada ADAMS "1 1 3 0 2 1 1 1" "1 1 3 0 2 1 1 1"
+season_add_totals bak BAKER "1 0 0 3 1 1 1 1" "1 0 0 3 1 1 1 1"
+season_add_totals cru CRUZ "0 0 0 3 0 0 0 2" "0 0 0 3 0 0 0 2"
+season_add_totals dia DIAZ "1 1 2 1 2 0 1 1" "1 1 2 1 2 0 1 1"
 e2e_send F10
 season_main_menu
 season check-players week1 "$E2E_DATA/players.fb"
@@ -125,13 +126,13 @@ season_weekly OCT28
 phase "totals 2"
 e2e_send p
 season_player_menu
-season_add_totals ada ADAMS 1 0 1 0 1 0 2 0 2 1 4 0 3 1 3 1
+season_add_totals ada ADAMS "1 0 1 0 1 0 2 0" "2 1 4 0 3 1 3 1"
 # BAKER's first go is refused at the question; the second has 10 in place
 # of 1 for the college absolute misses, mended by adding -9.
-season_add_totals bak BAKER 0 1 0 1 0 2 0 2 1 1 0 4 1 3 1 3 n
-season_add_totals bak BAKER 0 1 0 10 0 2 0 2 1 1 0 13 1 3 1 3
-season_add_totals bak BAKER 0 0 0 -9 0 0 0 0 1 1 0 4 1 3 1 3
-season_add_totals cru CRUZ 0 0 1 0 1 1 1 1 0 0 1 3 1 1 1 3
+season_add_totals bak BAKER "0 1 0 1 0 2 0 2" "1 1 0 4 1 3 1 3" n
+season_add_totals bak BAKER "0 1 0 10 0 2 0 2" "1 1 0 13 1 3 1 3"
+season_add_totals bak BAKER "0 0 0 -9 0 0 0 0" "1 1 0 4 1 3 1 3"
+season_add_totals cru CRUZ "0 0 1 0 1 1 1 1" "0 0 1 3 1 1 1 3"
 e2e_send F10
 season_main_menu
 season check-players week2 "$E2E_DATA/players.fb"

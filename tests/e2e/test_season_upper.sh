@@ -58,10 +58,10 @@ season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 season_weekly OCT21
 e2e_send p
 season_player_menu
-season_add_totals ada ADAMS 1 1 3 0 2 1 1 1 1 1 3 0 2 1 1 1
-season_add_totals bak BAKER 1 0 0 3 1 1 1 1 1 0 0 3 1 1 1 1
-season_add_totals cru CRUZ 0 0 0 3 0 0 0 2 0 0 0 3 0 0 0 2
-season_add_totals dia DIAZ 1 1 2 1 2 0 1 1 1 1 2 1 2 0 1 1
+season_add_totals ada ADAMS "1 1 3 0 2 1 1 1" "1 1 3 0 2 1 1 1"
+season_add_totals bak BAKER "1 0 0 3 1 1 1 1" "1 0 0 3 1 1 1 1"
+season_add_totals cru CRUZ "0 0 0 3 0 0 0 2" "0 0 0 3 0 0 0 2"
+season_add_totals dia DIAZ "1 1 2 1 2 0 1 1" "1 1 2 1 2 0 1 1"
 e2e_send F10
 season_main_menu
 season check-players week1 "$E2E_DATA/PLAYERS.FB"
