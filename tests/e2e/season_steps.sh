@@ -500,10 +500,11 @@ season_too_early() {
   ((now == printed)) || e2e_fail "the weekly summary printed though scores were missing"
 }
 
-# season_folder NAME...: the pool folder holds exactly these files.
+# season_folder NAME...: the pool folder holds exactly these files, besides
+# the hidden lock file that a run keeps there (no temporary left behind).
 season_folder() {
   local got want
-  got=$(cd "$E2E_DATA" && ls -A | LC_ALL=C sort)
+  got=$(cd "$E2E_DATA" && ls -A | grep -vxF .tolvar.lock | LC_ALL=C sort)
   want=$(printf '%s\n' "$@" | LC_ALL=C sort)
   [[ $got == "$want" ]] || e2e_fail "the pool folder holds:
 $got
