@@ -1,8 +1,10 @@
 """The pool's records as tolvar stores them, built byte by byte for the
 end-to-end tests: participants of 116 bytes, game sheets of 2023 bytes (a
 43-byte header and 20 game slots of 99 bytes). Strings are a length byte and
-their blank-filled characters; integers are 16-bit little-endian; scores and
-spreads are 6-byte reals."""
+their blank-filled characters (code page 437); integers are 16-bit
+little-endian; scores and spreads are 6-byte reals. At the end, a reader that
+takes a record apart field by field and names the fields in which a file
+differs from the records it should hold."""
 import math
 import struct
 
