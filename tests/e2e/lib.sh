@@ -555,3 +555,29 @@ e2e_expect_shell_usable() {
   upper=$(tr a-z A-Z <<<"$token")
   e2e_wait_for "$upper" 5
 }
+
+# e2e_wait_at COLUMN ROW TEXT [SECONDS]: polls until TEXT stands at that
+# position (columns and rows from 1).
+e2e_wait_at() {
+  local limit screen
+  limit=$(e2e_bound "${4:-10}") || exit 1
+  local until=$((SECONDS + limit))
+  while :; do
+    e2e_capture screen
+    [[ $(e2e_text_at "$screen" "$1" "$2" "${#3}") == "$3" ]] && return 0
+    ((SECONDS >= until)) && e2e_fail "\"$3\" did not show at column $1 row $2 within ${limit}s"
+    sleep 0.1
+  done
+}
+
+# e2e_wait_no_file PATH [SECONDS]: polls until the file is gone (an action
+# that ends without changing the screen).
+e2e_wait_no_file() {
+  local path=$1 limit
+  limit=$(e2e_bound "${2:-10}") || exit 1
+  local until=$((SECONDS + limit))
+  while [[ -e $path ]]; do
+    ((SECONDS >= until)) && e2e_fail "$(basename -- "$path") was still there after ${limit}s"
+    sleep 0.1
+  done
+}
