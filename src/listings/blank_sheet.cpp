@@ -1,5 +1,4 @@
 #include "listings/blank_sheet.hpp"
-#include "screen/report.hpp"
 
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "pool/program.hpp"
 #include "screen/format.hpp"
 #include "screen/prompts.hpp"
+#include "screen/report.hpp"
 
 namespace tolvar {
 

@@ -1,5 +1,4 @@
 #include "listings/picks_listing.hpp"
-#include "screen/report.hpp"
 
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "screen/format.hpp"
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
+#include "screen/report.hpp"
 
 namespace tolvar {
 

@@ -1,5 +1,4 @@
 #include "menus/main_menu.hpp"
-#include "pool/title.hpp"
 
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "menus/review_section.hpp"
 #include "pool/program.hpp"
 #include "pool/team_list.hpp"
+#include "pool/title.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/menu.hpp"
 #include "screen/prompts.hpp"

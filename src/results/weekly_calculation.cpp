@@ -1,5 +1,4 @@
 #include "results/weekly_calculation.hpp"
-#include "screen/report.hpp"
 
 #include <cstddef>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "screen/popup.hpp"
 #include "screen/prompts.hpp"
 #include "screen/record_blocks.hpp"
+#include "screen/report.hpp"
 #include "screen/work_message.hpp"
 
 namespace tolvar {

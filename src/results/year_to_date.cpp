@@ -1,7 +1,4 @@
 #include "results/year_to_date.hpp"
-#include "screen/report.hpp"
-
-#include "screen/report.hpp"
 
 #include <string>
 
@@ -11,6 +8,7 @@
 #include "pool/title.hpp"
 #include "results/weekly_calculation.hpp"
 #include "screen/prompts.hpp"
+#include "screen/report.hpp"
 #include "screen/work_message.hpp"
 
 namespace tolvar {
