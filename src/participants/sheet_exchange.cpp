@@ -96,6 +96,18 @@ bool WriteExchangeFile(Program& program, std::string_view name) {
   return ok;
 }
 
+// The final scores of every game the blank has them for, into `sheet`.
+void TakeScoresOfBlank(const GameSheetRecord& blank, GameSheetRecord& sheet) {
+  for (int k = 1; k <= kMaxGames; ++k) {
+    const GameEntry& from = blank.Game(k);
+    if (!from.ScoreEntered) continue;
+    GameEntry& to = sheet.Game(k);
+    to.Team1Score = from.Team1Score;
+    to.Team2Score = from.Team2Score;
+    to.ScoreEntered = from.ScoreEntered;
+  }
+}
+
 // Reads records 0 and 1 of the exchange file: the sheet and the day file's
 // name. False (with the reason shown, nothing changed) when the file is
 // missing, too short, or holds what TOLVAR never writes there.
@@ -202,6 +214,13 @@ void ImportParticipantSheet(Program& program) {
     if (CloseDayFile(program) && search == SheetSearch::NotFound) ShowNoSheetMessage(program);
     return;
   }
+  // The scores are the coordinator's: a sheet sent out before they were in
+  // comes back without them, and would count every game as a tie.
+  if (!ReadSheet(program, 0)) {
+    CloseDayFile(program);
+    return;
+  }
+  TakeScoresOfBlank(program.SheetBuffer, sheet);
   program.SheetBuffer = sheet;
   const bool written = WriteSheet(program, index);
   // The exchange file goes only once its sheet is safely in the day file.

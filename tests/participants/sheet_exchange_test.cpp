@@ -317,6 +317,47 @@ TEST_F(SheetExchange, ImportReplacesTheWholeSheetAndDeletesTheFile) {
   EXPECT_FALSE(DataFileExists(t.Dir, "bob.xch"));
 }
 
+TEST_F(SheetExchange, ASheetSentOutBeforeTheScoresComesBackWithThem) {
+  Export("smith", "oct21", "bob.xch");  // SMITH BOB: record 2, no scores yet
+  // Meanwhile game 1 ended 21 to 14 and game 3 in a tie, on the blank and
+  // every sheet, as the blank modification writes them.
+  {
+    RecordFile day;
+    ASSERT_TRUE(day.OpenExisting(t.Dir, dayFile, kSheet));
+    for (long n = 0; n < day.RecordCount(); ++n) {
+      GameSheetRecord s;
+      ASSERT_TRUE(day.Read(n, &s));
+      s.Game(1).Team1Score = 21;
+      s.Game(1).Team2Score = 14;
+      s.Game(1).ScoreEntered = 1;
+      s.Game(3).Team1Score = 10;
+      s.Game(3).Team2Score = 10;
+      s.Game(3).ScoreEntered = 1;
+      ASSERT_TRUE(day.Write(n, &s));
+    }
+    ASSERT_TRUE(day.Close());
+  }
+  std::string file = t.FileBytes("bob.xch");
+  GameSheetRecord returned = SheetFrom(file);
+  returned.Game(2).GamePicked = 1;
+  returned.Game(2).WinnerPick = 2;
+  std::memcpy(file.data(), &returned, kSheet);
+  t.WriteFile("bob.xch", file);
+
+  t.Keys.Line("bob.xch");
+  EXPECT_NO_THROW(ImportParticipantSheet(t.Run)) << test::Dump(t.Screen());
+  EXPECT_EQ(t.Keys.Remaining(), 0u);
+  GameSheetRecord expected = returned;
+  expected.Game(1).Team1Score = 21;
+  expected.Game(1).Team2Score = 14;
+  expected.Game(1).ScoreEntered = 1;
+  expected.Game(3).Team1Score = 10;
+  expected.Game(3).Team2Score = 10;
+  expected.Game(3).ScoreEntered = 1;
+  EXPECT_EQ(RecordOf(Day(), 2), Bytes(&expected, kSheet));
+  EXPECT_FALSE(DataFileExists(t.Dir, "bob.xch"));
+}
+
 TEST_F(SheetExchange, ImportIntoALargeDayIsAnnouncedWithItsCount) {
   test::WriteBigDay(t, "WEEK1.FB", test::BigDayBlank(t, false), 3000);
   GameSheetRecord last = test::ReadRecord(t, "WEEK1.FB", 3000);
