@@ -105,13 +105,27 @@ TEST(DayFile, AnExistingDayIsFoundInAnyCaseAndCountsWholeRecordsOnly) {
   EXPECT_TRUE(CloseDayFile(t.Run));
 }
 
+// One byte of a fresh game blank set to another value.
+struct ByteCase {
+  const char* what;
+  std::size_t offset;
+  std::uint8_t value;
+};
+
+// A day file of one fresh blank of `gameCount` games with the byte of `c`
+// set, opened as the day file; returns the record as written.
+std::string OpenDayWithByte(TestProgram& t, int gameCount, const ByteCase& c) {
+  InitGameSheet(t.Run);
+  t.Run.SheetBuffer.GameCount = static_cast<std::int16_t>(gameCount);
+  std::string record = Bytes(t.Run.SheetBuffer);
+  record[c.offset] = static_cast<char>(c.value);
+  t.WriteFile("DAY.FB", record);
+  OpenDayFile(t.Run, "DAY.FB");
+  return record;
+}
+
 TEST(DayFile, ADamagedSheetIsReportedAndLeavesTheBufferAsItWas) {
-  struct Case {
-    const char* what;
-    std::size_t offset;
-    std::uint8_t value;
-  };
-  const Case cases[] = {
+  const ByteCase cases[] = {
       {"GameCount 21", 10, 21},
       {"GameCount negative", 11, 0xFF},
       {"last name longer than its field", 14, 16},
@@ -119,15 +133,10 @@ TEST(DayFile, ADamagedSheetIsReportedAndLeavesTheBufferAsItWas) {
       {"a score too large for a stored number", 43 + 52, 0xFF},
       {"a spread too large for a stored number", 43 + 52 + 24, 0xA0},
   };
-  for (const Case& c : cases) {
+  for (const ByteCase& c : cases) {
     SCOPED_TRACE(c.what);
     TestProgram t;
-    InitGameSheet(t.Run);
-    t.Run.SheetBuffer.GameCount = 20;
-    std::string record = Bytes(t.Run.SheetBuffer);
-    record[c.offset] = static_cast<char>(c.value);
-    t.WriteFile("DAY.FB", record);
-    OpenDayFile(t.Run, "DAY.FB");
+    OpenDayWithByte(t, 20, c);
     ASSERT_TRUE(t.Run.FoundFlag);
     t.Run.SheetBuffer.GameCount = 7;
     t.Keys.Char(' ');
@@ -141,27 +150,17 @@ TEST(DayFile, ADamagedSheetIsReportedAndLeavesTheBufferAsItWas) {
 // Bytes that no screen or printout reads do not make a record damaged; it
 // is read as it is and written back with them unchanged.
 TEST(DayFile, StrayBytesNoActionReadsAreTakenAsTheyAre) {
-  struct Case {
-    const char* what;
-    std::size_t offset;
-    std::uint8_t value;
-  };
-  const Case cases[] = {
+  const ByteCase cases[] = {
       {"Tag length 0xFF", 2, 0xFF},
       {"a stake that is no stored number", 43 + 52 + 12, 0xFF},
       {"the over/under line", 43 + 52 + 30, 0xFF},
       {"a team name of a game past the count", 43 + 99 * 5, 0xFF},
       {"a score whose exponent is 0 but whose other bytes are not", 43 + 52 + 3, 0x41},
   };
-  for (const Case& c : cases) {
+  for (const ByteCase& c : cases) {
     SCOPED_TRACE(c.what);
     TestProgram t;
-    InitGameSheet(t.Run);
-    t.Run.SheetBuffer.GameCount = 3;
-    std::string record = Bytes(t.Run.SheetBuffer);
-    record[c.offset] = static_cast<char>(c.value);
-    t.WriteFile("DAY.FB", record);
-    OpenDayFile(t.Run, "DAY.FB");
+    const std::string record = OpenDayWithByte(t, 3, c);
     ASSERT_TRUE(t.Run.FoundFlag);
     ASSERT_NO_THROW(EXPECT_TRUE(ReadSheet(t.Run, 0)));
     EXPECT_EQ(t.Run.SheetBuffer.Game(1).Team1Score.ToDouble(), 0.0);
