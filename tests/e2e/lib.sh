@@ -285,6 +285,17 @@ e2e_reply() {
   e2e_wait_gone "$1" 10
 }
 
+# e2e_begin_day_creation DATE: from the main menu, game day creation (G,
+# F1) for the date name DATE, past the page that waits for a key.
+e2e_begin_day_creation() {
+  e2e_send g
+  e2e_wait_for "TOLVAR GAME CREATION SCREEN"
+  e2e_send F1
+  e2e_answer "Please Input the Correct Date/File Name" "$1"
+  e2e_wait_for "Hit Any Key to Continue"
+  e2e_send x
+}
+
 # e2e_wait_change BEFORE [SECONDS]: polls until the screen differs from
 # BEFORE and then holds still for a moment; status 1 when it did not change.
 e2e_wait_change() {

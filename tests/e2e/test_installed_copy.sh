@@ -39,12 +39,7 @@ e2e_write_wrapper
 search_colleges() {
   e2e_run_tolvar
   e2e_reach_main_menu
-  e2e_send g
-  e2e_wait_for "TOLVAR GAME CREATION SCREEN"
-  e2e_send F1
-  e2e_answer "Please Input the Correct Date/File Name" "week1"
-  e2e_wait_for "Hit Any Key to Continue"
-  e2e_send x
+  e2e_begin_day_creation week1
   e2e_reply "PARTICIPANTS Listed in the Player Data Base (Y/n)?" y
   e2e_reply "Is this a (C)ollege or (P)rofessional game?" c
   e2e_wait_for "Team 1"

@@ -150,12 +150,7 @@ team() {
   e2e_answer "Please Select the Team by Number:" "$3"
   e2e_wait_gone "Please Select the Team by Number:" 10
 }
-e2e_send g
-e2e_wait_for "TOLVAR GAME CREATION SCREEN"
-e2e_send F1
-e2e_answer "Please Input the Correct Date/File Name" "oct28"
-e2e_wait_for "Hit Any Key to Continue"
-e2e_send x
+e2e_begin_day_creation oct28
 e2e_reply "PARTICIPANTS Listed in the Player Data Base (Y/n)?" y
 
 e2e_reply "Is this a (C)ollege or (P)rofessional game?" c

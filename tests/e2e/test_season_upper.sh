@@ -35,12 +35,7 @@ season_folder PLAYERS.FB OCT21.FB OCT14.fb LPT1
 # A new day for the date OCT21 finds the day file there and asks before it
 # would replace it; N leaves it as it was.
 cp "$E2E_DATA/OCT21.FB" "$E2E_DIR/OCT21.fixture"
-e2e_send g
-e2e_wait_for "TOLVAR GAME CREATION SCREEN"
-e2e_send F1
-e2e_answer "Please Input the Correct Date/File Name" "oct21"
-e2e_wait_for "Hit Any Key to Continue"
-e2e_send x
+e2e_begin_day_creation oct21
 e2e_wait_for "The file for this date already exists. Do you want"
 e2e_reply "to CONTINUE and write a new file over the old (Y/n)?" n
 season_main_menu
