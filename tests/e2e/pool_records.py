@@ -70,6 +70,29 @@ def participant(last, first, extra1=" ", extra2=" ", totals=(0,) * 8, active=Tru
     return record
 
 
+def write_pool(folder, people, games, day="WEEK1.FB"):
+    """players.fb with `people` (last, first) and the day file `day`: the
+    blank of `games` and a sheet without picks for each of them."""
+    with open(f"{folder}/players.fb", "wb") as f:
+        for last, first in people:
+            f.write(participant(last, first))
+    with open(f"{folder}/{day}", "wb") as f:
+        f.write(blank(games))
+        for i, (last, first) in enumerate(people):
+            f.write(sheet(last, first, i, games))
+
+
+def set_picks(data, at, picks):
+    """Marks games 1, 2, ... of the sheet starting at byte `at` of `data`
+    picked as `picks` gives them: (spread picked, spread pick, winner)."""
+    for g, (spread_picked, spread_pick, winner) in enumerate(picks):
+        slot = at + 43 + SLOT * g
+        data[slot + 88] = spread_picked
+        data[slot + 90] = 1  # GamePicked
+        data[slot + 93] = winner
+        data[slot + 94] = spread_pick
+
+
 def name_at(record, offset):
     """The string whose length byte stands at `offset`."""
     return record[offset + 1 : offset + 1 + record[offset]].decode("cp437")

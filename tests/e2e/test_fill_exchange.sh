@@ -14,7 +14,7 @@ command -v python3 >/dev/null 2>&1 || e2e_fail "python3 is not installed"
 cat >"$E2E_DIR/pool.py" <<'EOF'
 import sys
 
-from pool_records import SHEET, SLOT, blank, game, participant, sheet
+from pool_records import SHEET, game, set_picks, write_pool
 
 GAMES = [
     game("ALABAMA", "AUBURN", "C", 1, 3.5, number=1),
@@ -24,13 +24,7 @@ PEOPLE = [("JOHNSTONE", "ANN"), ("SMITH", "BOB")]
 
 
 def make_pool(folder):
-    with open(f"{folder}/players.fb", "wb") as f:
-        for last, first in PEOPLE:
-            f.write(participant(last, first))
-    with open(f"{folder}/WEEK1.FB", "wb") as f:
-        f.write(blank(GAMES))
-        for i, (last, first) in enumerate(PEOPLE):
-            f.write(sheet(last, first, i, GAMES))
+    write_pool(folder, PEOPLE, GAMES)
 
 
 # SMITH's record 2 is the sheet as it went out with the picks typed in:
@@ -39,12 +33,7 @@ def make_pool(folder):
 def check_day(day, before):
     now = bytearray(open(day, "rb").read())
     want = bytearray(open(before, "rb").read())
-    for g, (spread_picked, spread_pick, winner) in enumerate([(1, 2, 1), (0, 0, 2)]):
-        at = 2 * SHEET + 43 + SLOT * g
-        want[at + 88] = spread_picked
-        want[at + 90] = 1  # GamePicked
-        want[at + 93] = winner
-        want[at + 94] = spread_pick
+    set_picks(want, 2 * SHEET, [(1, 2, 1), (0, 0, 2)])
     if now != want:
         diff = [i for i in range(min(len(now), len(want))) if now[i] != want[i]]
         sys.exit(f"the day file is {len(now)} bytes, {len(want)} expected; bytes differing: {diff[:20]}")

@@ -15,7 +15,7 @@ command -v python3 >/dev/null 2>&1 || e2e_fail "python3 is not installed"
 cat >"$E2E_DIR/pool.py" <<'EOF'
 import sys
 
-from pool_records import SHEET, SLOT, blank, game, name_at, participant, sheet
+from pool_records import SHEET, game, name_at, set_picks, write_pool
 
 GAMES = [
     game("ALABAMA", "AUBURN", "C", 1, 3.5, number=1),
@@ -24,14 +24,7 @@ GAMES = [
 
 
 def make_pool(folder):
-    people = [("JOHNSTONE", "ANN"), ("SMITH", "BOB")]
-    with open(f"{folder}/players.fb", "wb") as f:
-        for last, first in people:
-            f.write(participant(last, first))
-    with open(f"{folder}/WEEK1.FB", "wb") as f:
-        f.write(blank(GAMES))
-        for i, (last, first) in enumerate(people):
-            f.write(sheet(last, first, i, GAMES))
+    write_pool(folder, [("JOHNSTONE", "ANN"), ("SMITH", "BOB")], GAMES)
 
 
 # The participant's side: game 1 against the spread on AUBURN and ALABAMA
@@ -41,12 +34,7 @@ def fill_picks(path):
     assert len(data) == 2 * SHEET, f"exchange file of {len(data)} bytes"
     assert name_at(data, 14) == "SMITH", name_at(data, 14)
     assert name_at(data, SHEET + 14) == "WEEK1.FB", name_at(data, SHEET + 14)
-    for g, (spread_picked, spread_pick, winner) in enumerate([(1, 2, 1), (0, 0, 2)]):
-        at = 43 + SLOT * g
-        data[at + 88] = spread_picked
-        data[at + 90] = 1  # GamePicked
-        data[at + 93] = winner
-        data[at + 94] = spread_pick
+    set_picks(data, 0, [(1, 2, 1), (0, 0, 2)])
     open(path, "wb").write(data)
     open(path + ".sent", "wb").write(data[:SHEET])
 
