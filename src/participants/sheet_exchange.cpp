@@ -24,8 +24,6 @@ namespace {
 // The longest file name the coordinator can type for an exchange file.
 constexpr std::size_t kExchangeNameLength = 25;
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
-
 // Exchange files are kept in the pool folder, beside the day files: a
 // typed name that reaches into another folder is not taken.
 bool IsPlainFileName(std::string_view name) {

@@ -23,9 +23,8 @@ std::string DayFileNameProblem(const std::filesystem::path& folder, std::string_
   const std::string fileName = DayFileNameFor(dateName);
   // The folder's files are found whatever the case of their names, so the
   // date name PLAYERS would reach players.fb.
-  const std::string upper = UpperCase(fileName);
-  if (upper == UpperCase(kParticipantFileName)) return "Invalid File Name - it names the PLAYER file";
-  if (upper == UpperCase(kPrinterFileName)) return "Invalid File Name - it names the PRINTER file";
+  if (SameNameIgnoringCase(fileName, kParticipantFileName)) return "Invalid File Name - it names the PLAYER file";
+  if (SameNameIgnoringCase(fileName, kPrinterFileName)) return "Invalid File Name - it names the PRINTER file";
   const fs::path path = ResolveDataFile(folder, fileName);
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
@@ -59,7 +58,7 @@ bool IsDateName(std::string_view name) {
 bool IsDayFileName(std::string_view name) {
   constexpr std::string_view kExtension = ".FB";
   if (name.size() <= kExtension.size()) return false;
-  if (UpperCase(name.substr(name.size() - kExtension.size())) != kExtension) return false;
+  if (!SameNameIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension)) return false;
   return IsDateName(name.substr(0, name.size() - kExtension.size()));
 }
 

@@ -9,22 +9,13 @@
 #include <system_error>
 
 #include "screen/cp437.hpp"
+#include "screen/format.hpp"
 
 namespace tolvar {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
 
 std::string ErrnoText() { return std::strerror(errno); }
 

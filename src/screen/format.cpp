@@ -122,4 +122,12 @@ std::string UpperCase(std::string_view text) {
   return out;
 }
 
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperKey(static_cast<std::uint8_t>(a[i])) != UpperKey(static_cast<std::uint8_t>(b[i]))) return false;
+  }
+  return true;
+}
+
 }  // namespace tolvar

@@ -28,6 +28,9 @@ void AppendRatio(std::string& out, long long numerator, long long denominator, i
 
 // Upper case for the letters a..z only; every other byte stays.
 std::string UpperCase(std::string_view text);
+// True when the two texts differ at most in the case of the letters a..z,
+// as the pool's file names are compared.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // The same for one key code, as a menu or a question reads a typed letter.
 constexpr char UpperKey(std::uint8_t code) {
   return code >= 'a' && code <= 'z' ? static_cast<char>(code - 'a' + 'A') : static_cast<char>(code);
